@@ -1,0 +1,135 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+
+namespace eng {
+
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine::Engine(IClock& clock, EngineSettings settings, ISceneBuilder* sceneBuilder)
+    : clock_(clock), settings_(settings), sceneBuilder_(sceneBuilder) {
+    if (currentEngine != nullptr) throw InvalidOperationError("Only one Engine may exist at a time");
+    currentEngine = this;
+    time_.fixedDelta = settings.fixedDelta;
+    time_.maxDelta = settings.maxDelta;
+    previousReal_ = clock_.RealSecondsSinceStart();
+    time_.realTime = previousReal_;
+    Time::Bind(&time_);
+}
+
+Engine::~Engine() {
+    Time::Bind(nullptr);
+    currentEngine = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (currentEngine == nullptr) throw InvalidOperationError("No Engine exists");
+    return *currentEngine;
+}
+
+bool Engine::Exists() { return currentEngine != nullptr; }
+
+Scene& Engine::Boot(std::string_view sceneName) { return BuildScene(sceneName); }
+
+Scene& Engine::BuildScene(std::string_view name) {
+    if (sceneBuilder_ == nullptr) throw InvalidOperationError("No scene builder to load '" + std::string(name) + "'");
+    Scene& scene = world_.CreateScene(std::string(name));
+    world_.PushBuildTarget(scene);
+    try {
+        sceneBuilder_->Build(name, scene);
+        const std::size_t rootCount = scene.Roots().size();
+        std::vector<WeakObject> roots;
+        roots.reserve(rootCount);
+        for (std::size_t i = 0; i < rootCount; ++i) roots.push_back(scene.Roots()[i]->Weak());
+        for (const WeakObject& root : roots) {
+            if (auto* object = static_cast<SceneObject*>(root.Get())) world_.ActivateTree(*object);
+        }
+    } catch (...) {
+        world_.PopBuildTarget();
+        throw;
+    }
+    world_.PopBuildTarget();
+    world_.MarkLoaded(scene);
+    sceneLoaded.Raise(scene);
+    return scene;
+}
+
+void Engine::LoadSceneAsync(std::string name) {
+    const int latency = std::max(1, settings_.sceneOperationLatency);
+    sceneOperations_.push_back({true, std::move(name), time_.frameCount + latency});
+}
+
+void Engine::UnloadSceneAsync(std::string name) {
+    const int latency = std::max(1, settings_.sceneOperationLatency);
+    sceneOperations_.push_back({false, std::move(name), time_.frameCount + latency});
+}
+
+void Engine::FinishSceneOperations() {
+    // Requests complete in order; one that is not due yet holds back those behind it.
+    std::size_t done = 0;
+    while (done < sceneOperations_.size() && sceneOperations_[done].dueFrame <= time_.frameCount) {
+        const SceneOperation operation = sceneOperations_[done];
+        ++done;
+        if (operation.load) {
+            try {
+                BuildScene(operation.name);
+            } catch (const std::exception& error) {
+                Log::Error("Loading scene '" + operation.name + "' failed: " + error.what());
+            }
+        } else if (Scene* scene = world_.FindScene(operation.name)) {
+            world_.UnloadScene(*scene);
+            sceneUnloaded.Raise(*scene);
+        }
+        // Handlers may have queued more; they are due later, so the vector is only appended to.
+    }
+    sceneOperations_.erase(sceneOperations_.begin(), sceneOperations_.begin() + static_cast<std::ptrdiff_t>(done));
+}
+
+void Engine::PostOutsideCallback(std::function<void()> callback) { outsideCallbacks_.push_back(std::move(callback)); }
+
+void Engine::PostApplicationPause(bool paused) {
+    PostOutsideCallback([this, paused] { world_.DeliverAppPause(paused); });
+}
+
+void Engine::DeliverOutsideCallbacks() {
+    std::vector<std::function<void()>> callbacks;
+    callbacks.swap(outsideCallbacks_);
+    for (auto& callback : callbacks) callback();
+}
+
+void Engine::RunFixedSteps() {
+    if (time_.delta <= 0.0f) return;
+    fixedAccumulator_ += time_.delta;
+    // A small tolerance so that n steps of exactly fixedDelta are not lost to rounding.
+    const double step = settings_.fixedDelta;
+    while (fixedAccumulator_ + 1e-9 >= step) {
+        fixedAccumulator_ -= step;
+        world_.RunFixedStep();
+    }
+}
+
+void Engine::Step() {
+    const double now = clock_.RealSecondsSinceStart();
+    time_.realDelta = static_cast<float>(now - previousReal_);
+    previousReal_ = now;
+    time_.scale = time_.pendingScale;
+    time_.delta = std::min(time_.realDelta, time_.maxDelta) * time_.scale;
+    time_.gameTime += time_.delta;
+    time_.realTime = now;
+    ++time_.frameCount;
+
+    FinishSceneOperations();
+    DeliverOutsideCallbacks();
+    RunFixedSteps();
+    world_.RunFirstFrameAndFrame();
+    world_.RunRoutines();
+    world_.RunLateFrame();
+    world_.RunDeferredDestruction();
+}
+
+}  // namespace eng

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/events/event.h"
+#include "engine/object/world.h"
+#include "engine/time/clock.h"
+#include "engine/time/time.h"
+
+namespace eng {
+
+struct EngineSettings {
+    float fixedDelta = 0.02f;
+    // Longest frame the game clock accepts; a stall beyond it does not leap the game forward.
+    float maxDelta = 1.0f / 3.0f;
+    // Frames between a scene load or unload request and its completion (at least 1).
+    int sceneOperationLatency = 1;
+};
+
+// Builds a scene's objects and components and resolves their references, running no hooks;
+// the engine runs the hooks afterwards. The data layer provides the real one.
+class ISceneBuilder {
+public:
+    virtual ~ISceneBuilder() = default;
+    virtual bool HasScene(std::string_view name) const = 0;
+    virtual void Build(std::string_view name, Scene& scene) = 0;
+};
+
+// The frame loop. Frame order:
+//   1. clock (real delta, scaled delta = min(real, maxDelta) x scale, game and real time, frame count)
+//   2. finish scene loads and unloads whose latency has passed, in request order
+//   3. outside callbacks (platform answers, application pause), the one point where they arrive
+//   4. fixed steps on game time: fixed-step hooks (none at time scale 0)
+//   5. first-frame hooks, then per-frame hooks (execution order, then creation order)
+//   6. routines (start order), late hooks
+//   7. deferred destruction, in request order
+class Engine {
+public:
+    explicit Engine(IClock& clock, EngineSettings settings = {}, ISceneBuilder* sceneBuilder = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists();
+
+    World& GetWorld() { return world_; }
+    const EngineSettings& Settings() const { return settings_; }
+    void SetSceneBuilder(ISceneBuilder* builder) { sceneBuilder_ = builder; }
+
+    // Loads the first scene at once: build, hooks, then the loaded notification.
+    Scene& Boot(std::string_view sceneName);
+    void Step();
+
+    // Additive, asynchronous: completes at step 2 of a later frame.
+    void LoadSceneAsync(std::string name);
+    void UnloadSceneAsync(std::string name);
+
+    // Queued for step 3 of the next frame.
+    void PostOutsideCallback(std::function<void()> callback);
+    void PostApplicationPause(bool paused);
+    // Delivers whatever is queued now (used before shutting down).
+    void DeliverOutsideCallbacks();
+
+    Event<Scene&> sceneLoaded;
+    Event<Scene&> sceneUnloaded;
+
+private:
+    struct SceneOperation {
+        bool load;
+        std::string name;
+        std::int64_t dueFrame;
+    };
+
+    Scene& BuildScene(std::string_view name);
+    void FinishSceneOperations();
+    void RunFixedSteps();
+
+    IClock& clock_;
+    EngineSettings settings_;
+    ISceneBuilder* sceneBuilder_;
+    TimeState time_;
+    World world_;
+    double previousReal_ = 0.0;
+    double fixedAccumulator_ = 0.0;
+    std::vector<SceneOperation> sceneOperations_;
+    std::vector<std::function<void()>> outsideCallbacks_;
+};
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/object/object.h"
+
+namespace eng {
+
+class SceneObject;
+class Transform;
+class Scene;
+class Routine;
+class RoutineHandle;
+
+// Base of everything attached to a scene object.
+//
+// Lifecycle contract (the engine calls these; each hook runs inside its own exception guard):
+//   OnCreate      once, when the object is first active in the hierarchy (after the whole scene or
+//                 template has been constructed and its references resolved).
+//   OnEnable      right after OnCreate, and whenever the component becomes active and enabled again.
+//   OnFirstFrame  once, before the first OnFrame; never during instantiation. A component that starts
+//                 while the frame's per-frame phase is running gets it on the next frame.
+//   OnFrame       each frame while active and enabled, ordered by ExecutionOrder(), then creation order.
+//   OnFixedStep   each fixed step of game time while active, enabled and started.
+//   OnLateFrame   after routines, each frame while active, enabled and started.
+//   OnDisable     when it stops being active and enabled (deactivation, disabling, destruction, unload).
+//   OnDestroy     once, at destruction, if OnCreate ran.
+//   OnAppPause    when the application is paused (true) or resumed (false); OnAppQuit before quitting.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    SceneObject& GetObject() const { return *object_; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Active in the hierarchy, enabled, and its enable hook has run.
+    bool IsActiveAndEnabled() const { return enabledState_; }
+
+    // Lower runs earlier in each frame phase.
+    virtual int ExecutionOrder() const { return 0; }
+
+    // Starts a routine now; it runs synchronously up to its first wait. It stops when this
+    // component is disabled or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnFixedStep() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnAppPause(bool /*paused*/) {}
+    virtual void OnAppQuit() {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+    SceneObject* object_ = nullptr;
+    std::uint64_t sequence_ = 0;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool enabledState_ = false;
+    bool started_ = false;
+    bool scheduled_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/events/event.h"
+#include "engine/object/scene_object.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/scene.h"
+
+namespace eng {
+
+// Owns the scenes and drives the lifecycle of every object and component in them.
+// One world exists at a time (the engine's); World::Current() reaches it.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool Exists();
+
+    // Scenes, in load order.
+    Scene& CreateScene(std::string name);
+    const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
+    Scene* FindScene(std::string_view name) const;
+    Scene* ActiveScene() const { return active_; }
+    bool SetActiveScene(Scene& scene);
+    // While a scene or template is being built, new objects land in its scene.
+    void PushBuildTarget(Scene& scene) { buildTargets_.push_back(&scene); }
+    void PopBuildTarget() { buildTargets_.pop_back(); }
+    Scene* TargetScene() const;
+    // Marks a scene loaded (after its build and hooks).
+    void MarkLoaded(Scene& scene) { scene.loaded_ = true; }
+    // Runs disable then destroy hooks for every object of the scene; frees it at the end of the frame.
+    void UnloadScene(Scene& scene);
+    // Detaches a root object from its parent and moves it to another scene.
+    void MoveToScene(SceneObject& object, Scene& scene);
+
+    // Objects. New objects are roots of the target scene unless a parent is given.
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Deferred to the end of the frame (or after `delayGameSeconds` of game time).
+    void Destroy(Object& object, float delayGameSeconds = 0.0f);
+
+    // Lifecycle entry points for loaders and SceneObject.
+    void ActivateTree(SceneObject& root);
+    void ActivateComponent(Component& component);
+    void DeactivateTree(SceneObject& root);
+    void SetComponentEnabled(Component& component, bool enabled);
+
+    // Find in loaded scenes (and the one being built): load order, depth-first, active objects only.
+    template <class T>
+    T* FindFirst() const {
+        for (const auto& scene : scenes_) {
+            if (scene->unloading_) continue;
+            for (const auto& root : scene->roots_) {
+                if (T* found = root->GetComponentInChildren<T>(false)) return found;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindAll() const {
+        std::vector<T*> found;
+        for (const auto& scene : scenes_) {
+            if (scene->unloading_) continue;
+            for (const auto& root : scene->roots_) root->CollectInChildren(found, false);
+        }
+        return found;
+    }
+
+    // Frame phases, called by the engine in frame order.
+    void RunFirstFrameAndFrame();
+    void RunFixedStep();
+    void RunRoutines();
+    void RunLateFrame();
+    void DeliverAppPause(bool paused);
+    void DeliverAppQuit();
+    void RunDeferredDestruction();
+
+    // Keeps a plain object alive until this frame's deferred destruction, so that one replaced
+    // inside its own callback is not freed while its code is still on the stack.
+    void KeepUntilEndOfFrame(std::shared_ptr<const void> object) { keptUntilEndOfFrame_.push_back(std::move(object)); }
+
+    // Routines.
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines(const Component& owner);
+
+    // Runs `call` as a hook of `component`; an escaping exception is logged and remembered.
+    template <class F>
+    void Guard(const Component& component, const char* hook, F&& call) {
+        try {
+            call();
+        } catch (const std::exception& error) {
+            ReportEscaped(component, hook, error.what());
+        } catch (...) {
+            ReportEscaped(component, hook, "unknown exception");
+        }
+    }
+    int EscapedCount() const { return escapedCount_; }
+    const std::string& FirstEscaped() const { return firstEscaped_; }
+
+private:
+    struct DelayedDestroy {
+        WeakObject target;
+        double dueGameTime;
+    };
+    struct RoutineSlot {
+        std::uint64_t id;
+        const Component* owner;
+        Routine routine;
+        bool stopped = false;
+    };
+
+    void ReportEscaped(const Component& component, const char* hook, const char* what);
+    void Schedule(Component& component);
+    void MergeScheduled();
+    void DisableComponent(Component& component);
+    void DestroyHooks(SceneObject& root);
+    void DestroyComponentHooks(Component& component);
+    void FreeObject(SceneObject& object);
+    void FreeComponent(Component& component);
+    void ForgetComponents(const SceneObject& root);
+    void CompactRoutines();
+    bool WaitIsOver(const Routine& routine) const;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* active_ = nullptr;
+    std::vector<Scene*> buildTargets_;
+    int nextSceneHandle_ = 1;
+    std::uint64_t nextSequence_ = 1;
+
+    std::vector<Component*> live_;
+    std::vector<Component*> scheduled_;
+    std::vector<Component*> frameSnapshot_;
+    std::vector<WeakObject> destroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Scene*> scenesToFree_;
+    std::vector<std::shared_ptr<const void>> keptUntilEndOfFrame_;
+
+    // A deque: starting a routine from inside a running one must not move the running one.
+    std::deque<RoutineSlot> routines_;
+    std::uint64_t nextRoutineId_ = 1;
+    bool routinesDirty_ = false;
+
+    int escapedCount_ = 0;
+    std::string firstEscaped_;
+};
+
+SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+void Destroy(Object& object, float delayGameSeconds = 0.0f);
+template <class T>
+T* FindFirst() {
+    return World::Current().FindFirst<T>();
+}
+template <class T>
+std::vector<T*> FindAll() {
+    return World::Current().FindAll<T>();
+}
+
+}  // namespace eng

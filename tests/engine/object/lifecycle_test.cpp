@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/object/world.h"
+#include "support/recorder.h"
+#include "support/test_world.h"
+
+namespace {
+
+using testsupport::Recorder;
+using testsupport::TestWorld;
+using Journal = std::vector<std::string>;
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    Recorder& Add(eng::SceneObject& object, const std::string& label, int order = 0) {
+        return *object.AddComponent<Recorder>(&journal, label, order);
+    }
+    Journal Take() { return std::exchange(journal, {}); }
+
+    TestWorld world;
+    Journal journal;
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderThroughAComponentsLife) {
+    eng::SceneObject& object = eng::CreateObject("A");
+    Add(object, "a");
+    EXPECT_EQ(Take(), (Journal{"a:Create", "a:Enable"}));
+
+    world.Step();
+    EXPECT_EQ(Take(), (Journal{"a:FirstFrame", "a:Frame"}));
+    world.Step();
+    EXPECT_EQ(Take(), (Journal{"a:Frame"}));
+
+    object.SetActive(false);
+    world.Step();
+    object.SetActive(true);
+    EXPECT_EQ(Take(), (Journal{"a:Disable", "a:Enable"}));
+
+    const eng::Ref<eng::SceneObject> ref(&object);
+    eng::Destroy(object);
+    EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
+    world.Step();
+    EXPECT_EQ(Take(), (Journal{"a:Frame", "a:Disable", "a:Destroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(ref.IsTrueNull());
+    world.Step();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, PerFrameOrderIsExecutionOrderThenCreationOrder) {
+    eng::SceneObject& object = eng::CreateObject("A");
+    Add(object, "late0");
+    Add(object, "timers", -50);
+    Add(object, "second0");
+    Add(object, "init", -100);
+    Take();
+    world.Step();
+    EXPECT_EQ(Take(), (Journal{"init:FirstFrame", "timers:FirstFrame", "late0:FirstFrame", "second0:FirstFrame",
+                               "init:Frame", "timers:Frame", "late0:Frame", "second0:Frame"}));
+}
+
+TEST_F(LifecycleTest, ObjectsCreatedDuringAFrameStartOnTheNextFrame) {
+    eng::SceneObject& spawner = eng::CreateObject("Spawner");
+    Recorder& a = Add(spawner, "a");
+    a.actionHook = "Frame";
+    a.action = [&](Recorder& self) {
+        self.action = nullptr;
+        Add(eng::CreateObject("B"), "b");
+    };
+    Take();
+    world.Step();
+    EXPECT_EQ(Take(), (Journal{"a:FirstFrame", "a:Frame", "b:Create", "b:Enable"}));
+    world.Step();
+    EXPECT_EQ(Take(), (Journal{"b:FirstFrame", "a:Frame", "b:Frame"}));
+}
+
+TEST_F(LifecycleTest, ObjectCreatedAndDestroyedInOneFrameNeverUpdates) {
+    eng::SceneObject& spawner = eng::CreateObject("Spawner");
+    Recorder& a = Add(spawner, "a");
+    a.recordFrames = false;
+    a.actionHook = "FirstFrame";
+    a.action = [&](Recorder&) {
+        eng::SceneObject& b = eng::CreateObject("B");
+        Add(b, "b");
+        eng::Destroy(b);
+    };
+    Take();
+    world.Step();
+    EXPECT_EQ(Take(), (Journal{"a:FirstFrame", "b:Create", "b:Enable", "b:Disable", "b:Destroy"}));
+}
+
+TEST_F(LifecycleTest, ComponentDestroyedInItsCreateHookGetsNoFrames) {
+    eng::SceneObject& object = eng::CreateObject("A");
+    auto recorder = std::make_unique<Recorder>(&journal, "a");
+    recorder->actionHook = "Create";
+    recorder->action = [](Recorder& self) { eng::Destroy(self); };
+    object.AttachComponent(std::move(recorder));
+    world.World().ActivateTree(object);
+    world.Step(2);
+    EXPECT_EQ(Take(), (Journal{"a:Create", "a:Destroy"}));
+    EXPECT_EQ(object.Components().size(), 1u) << "only the transform is left";
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotEnabled) {
+    eng::SceneObject& object = eng::CreateObject("A");
+    auto recorder = std::make_unique<Recorder>(&journal, "a");
+    recorder->SetEnabled(false);
+    Recorder& a = static_cast<Recorder&>(object.AttachComponent(std::move(recorder)));
+    world.World().ActivateTree(object);
+    world.Step();
+    EXPECT_EQ(Take(), (Journal{"a:Create"}));
+    a.SetEnabled(true);
+    world.Step();
+    EXPECT_EQ(Take(), (Journal{"a:Enable", "a:FirstFrame", "a:Frame"}));
+}
+
+TEST_F(LifecycleTest, InactiveParentHoldsBackItsChildrenUntilActivated) {
+    eng::SceneObject& parent = eng::CreateObject("Parent");
+    parent.SetActive(false);
+    eng::SceneObject& child = eng::CreateObject("Child", &parent);
+    Add(child, "child");
+    world.Step();
+    EXPECT_TRUE(Take().empty());
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Journal{"child:Create", "child:Enable"}));
+    child.SetParent(nullptr);
+    parent.SetActive(false);
+    EXPECT_TRUE(Take().empty()) << "a child moved out no longer follows its old parent";
+}
+
+TEST_F(LifecycleTest, EscapingExceptionIsContainedAndRemembered) {
+    eng::SceneObject& object = eng::CreateObject("Faulty");
+    Recorder& a = Add(object, "a");
+    Add(object, "b");
+    a.actionHook = "Frame";
+    a.action = [](Recorder&) { throw std::runtime_error("boom"); };
+    Take();
+    world.Step(2);
+    EXPECT_EQ(Take(), (Journal{"a:FirstFrame", "b:FirstFrame", "a:Frame", "b:Frame", "a:Frame", "b:Frame"}));
+    EXPECT_EQ(world.World().EscapedCount(), 2);
+    EXPECT_NE(world.World().FirstEscaped().find("OnFrame on 'Faulty': boom"), std::string::npos)
+        << world.World().FirstEscaped();
+}
+
+TEST_F(LifecycleTest, DelayedDestroyCountsGameTime) {
+    eng::SceneObject& object = eng::CreateObject("A");
+    const eng::Ref<eng::SceneObject> ref(&object);
+    eng::Destroy(object, 0.5f);
+    eng::Time::SetScale(0.5f);
+    world.Step(59, 1.0 / 60.0);  // 0.49 s of game time
+    EXPECT_TRUE(ref);
+    world.Step(2, 1.0 / 60.0);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyingAParentTakesItsChildrenWithIt) {
+    eng::SceneObject& parent = eng::CreateObject("Parent");
+    eng::SceneObject& child = eng::CreateObject("Child", &parent);
+    Add(parent, "parent");
+    Add(child, "child");
+    Take();
+    const eng::Ref<eng::SceneObject> childRef(&child);
+    eng::Destroy(parent);
+    eng::Destroy(child);
+    world.Step();
+    EXPECT_EQ(Take(), (Journal{"parent:FirstFrame", "child:FirstFrame", "parent:Frame", "child:Frame",
+                               "parent:Disable", "child:Disable", "parent:Destroy", "child:Destroy"}));
+    EXPECT_FALSE(childRef);
+}
+
+TEST_F(LifecycleTest, PlainObjectKeptUntilEndOfFrameOutlivesItsCallback) {
+    // The shape of a level replaced inside its own callback: the last owner lets go mid-call.
+    struct Plain {
+        std::vector<std::string>* journal;
+        ~Plain() { journal->push_back("freed"); }
+    };
+    auto plain = std::make_shared<Plain>(Plain{&journal});
+    eng::SceneObject& object = eng::CreateObject("A");
+    Recorder& a = Add(object, "a");
+    a.recordFrames = false;
+    a.actionHook = "FirstFrame";
+    a.action = [&](Recorder&) {
+        world.World().KeepUntilEndOfFrame(plain);
+        plain.reset();
+        journal.push_back("still here");
+    };
+    Take();
+    world.Step();
+    EXPECT_EQ(Take(), (Journal{"a:FirstFrame", "still here", "freed"}));
+}
+
+TEST_F(LifecycleTest, ApplicationPauseReachesEnabledComponentsAtTheCallbackPoint) {
+    eng::SceneObject& object = eng::CreateObject("A");
+    Add(object, "a").recordFrames = false;
+    Take();
+    world.Engine().PostApplicationPause(true);
+    EXPECT_TRUE(journal.empty());
+    world.Step();
+    EXPECT_EQ(Take(), (Journal{"a:Pause", "a:FirstFrame"}));
+}
+
+TEST(FindTest, FindAllFollowsSceneLoadOrderThenDepthFirstFileOrder) {
+    TestWorld world;
+    Journal unused;
+    eng::SceneObject& first = eng::CreateObject("First");
+    eng::CreateObject("FirstChild", &first).AddComponent<Recorder>(&unused, "first/child");
+    first.AddComponent<Recorder>(&unused, "first");
+    eng::SceneObject& hidden = eng::CreateObject("Hidden");
+    hidden.AddComponent<Recorder>(&unused, "hidden");
+    hidden.SetActive(false);
+    eng::Scene& second = world.World().CreateScene("Second");
+    world.World().SetActiveScene(second);
+    eng::CreateObject("Later").AddComponent<Recorder>(&unused, "second");
+
+    Journal order;
+    for (Recorder* recorder : eng::FindAll<Recorder>()) order.push_back(recorder->GetObject().Name());
+    EXPECT_EQ(order, (Journal{"First", "FirstChild", "Later"}));
+    EXPECT_EQ(eng::FindFirst<Recorder>()->GetObject().Name(), "First");
+}
+
+}  // namespace
