@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/errors.h"
 
@@ -67,7 +68,8 @@ TEST(DateTimeTest, RejectsFieldsOutOfRange) {
     for (const Case& c : cases) {
         EXPECT_THROW(DateTime(c.year, c.month, c.day, c.hour, c.minute, c.second, c.millisecond),
                      ArgumentOutOfRangeError)
-            << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":" << c.second;
+            << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":"
+            << c.second;
     }
     EXPECT_NO_THROW(DateTime(2000, 2, 29, 0, 0, 0, 0));
     EXPECT_THROW(DateTime(-1), ArgumentOutOfRangeError);
@@ -96,8 +98,8 @@ TEST(DateTimeTest, AddRoundsToWholeMillisecondsHalfAwayFromZero) {
         std::int64_t addedTicks;
     };
     const Case cases[] = {
-        {1.5, 15'000'000},  {0.0004, 0},         {0.0005, 10'000},  {-0.0005, -10'000},
-        {-2.25, -22'500'000}, {86400.0, DateTime::kTicksPerDay},
+        {1.5, 15'000'000},  {0.0004, 0},          {0.0005, 10'000},
+        {-0.0005, -10'000}, {-2.25, -22'500'000}, {86400.0, DateTime::kTicksPerDay},
     };
     for (const Case& c : cases) {
         const DateTime later = start.AddSeconds(c.seconds);

@@ -214,8 +214,8 @@ TEST(TextCompositeTest, AppliesNumericFormats) {
 
 TEST(TextCompositeTest, RejectsMalformedItems) {
     const char* patterns[] = {
-        "{", "{0", "}", "a}b", "{}", "{a}", "{-1}", "{ 0}", "{0,5}", "{1}", "{0:X}", "{0: F2}",
-        "{0:F100}", "{0:F-1}", "{0:Fx}", "{0:0.#}", "{0:#}", "{0:.0}", "{0:{}",
+        "{",     "{0",      "}",        "a}b",     "{}",     "{a}",     "{-1}",  "{ 0}",   "{0,5}", "{1}",
+        "{0:X}", "{0: F2}", "{0:F100}", "{0:F-1}", "{0:Fx}", "{0:0.#}", "{0:#}", "{0:.0}", "{0:{}",
     };
     for (const char* pattern : patterns) {
         EXPECT_THROW(Text::Composite(pattern, 1.5), FormatError) << pattern;

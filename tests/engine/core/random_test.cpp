@@ -9,7 +9,7 @@ namespace eng {
 namespace {
 
 class RandomTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Random::Seed(1234); }
     void TearDown() override { Random::Seed(Random::kDefaultSeed); }
 };
@@ -35,11 +35,14 @@ TEST_F(RandomTest, SequenceIsFixedAcrossBuilds) {
     EXPECT_EQ(Random::NextU64(), 0xbf6e1f784956452aull);
 }
 
-TEST_F(RandomTest, Value01StaysInTheHalfOpenUnitInterval) {
+TEST_F(RandomTest, UnitValuesStayInTheirIntervals) {
     for (int i = 0; i < 100000; ++i) {
-        const double value = Random::Value01();
-        ASSERT_GE(value, 0.0);
-        ASSERT_LT(value, 1.0);
+        const double open = Random::Value01();
+        ASSERT_GE(open, 0.0);
+        ASSERT_LT(open, 1.0);
+        const float closed = Random::Value01Closed();
+        ASSERT_GE(closed, 0.0f);
+        ASSERT_LE(closed, 1.0f);
     }
 }
 

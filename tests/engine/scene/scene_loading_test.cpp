@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "engine/engine.h"
+#include "support/recorder.h"
+#include "support/test_world.h"
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Builds scenes by code: each scene gets one object with a recorder labelled by the scene name.
+class CodeSceneBuilder : public eng::ISceneBuilder {
+public:
+    explicit CodeSceneBuilder(Journal& journal) : journal_(journal) {}
+    bool HasScene(std::string_view name) const override { return name != "Missing"; }
+    void Build(std::string_view name, eng::Scene&) override {
+        journal_.push_back("build " + std::string(name));
+        eng::SceneObject& object = eng::CreateObject(std::string(name) + "Root");
+        object.AttachComponent(std::make_unique<testsupport::Recorder>(&journal_, std::string(name)));
+    }
+
+private:
+    Journal& journal_;
+};
+
+struct SceneLoadingTest : ::testing::Test {
+    SceneLoadingTest() {
+        world.Engine().SetSceneBuilder(&builder);
+        loaded = world.Engine().sceneLoaded.Subscribe([this](eng::Scene& s) { journal.push_back("loaded " + s.Name()); });
+        unloaded =
+            world.Engine().sceneUnloaded.Subscribe([this](eng::Scene& s) { journal.push_back("unloaded " + s.Name()); });
+    }
+    Journal journal;
+    CodeSceneBuilder builder{journal};
+    testsupport::TestWorld world;
+    eng::Subscription loaded;
+    eng::Subscription unloaded;
+};
+
+TEST_F(SceneLoadingTest, LoadCompletesOnALaterFrameAfterItsHooks) {
+    world.Engine().LoadSceneAsync("Level_01");
+    EXPECT_TRUE(journal.empty());
+    world.Step();
+    EXPECT_EQ(journal, (Journal{"build Level_01", "Level_01:Create", "Level_01:Enable", "loaded Level_01",
+                                "Level_01:FirstFrame", "Level_01:Frame"}));
+    ASSERT_NE(world.World().FindScene("Level_01"), nullptr);
+    EXPECT_TRUE(world.World().FindScene("Level_01")->IsLoaded());
+}
+
+TEST_F(SceneLoadingTest, UnloadRunsDisableThenDestroyHooksBeforeItsNotification) {
+    world.Engine().LoadSceneAsync("Level_01");
+    world.Step();
+    eng::Scene* level = world.World().FindScene("Level_01");
+    world.World().SetActiveScene(*level);
+    journal.clear();
+
+    world.Engine().UnloadSceneAsync("Level_01");
+    // The unloaded handler asks for the next scene in the same call, as the level framework does.
+    auto next = world.Engine().sceneUnloaded.Subscribe([&](eng::Scene&) { world.Engine().LoadSceneAsync("Level_01"); });
+    world.Step();
+    EXPECT_EQ(journal, (Journal{"Level_01:Disable", "Level_01:Destroy", "unloaded Level_01"}));
+    EXPECT_EQ(world.World().ActiveScene(), &world.Scene()) << "the most recently loaded remaining scene";
+    EXPECT_EQ(world.World().FindScene("Level_01"), nullptr);
+    next.Release();
+
+    journal.clear();
+    world.Step();
+    EXPECT_EQ(journal.front(), "build Level_01") << "a scene just unloaded can load again";
+}
+
+TEST(SceneLatencyTest, RequestsCompleteInOrderAfterTheConfiguredLatency) {
+    Journal journal;
+    CodeSceneBuilder builder(journal);
+    eng::EngineSettings settings;
+    settings.sceneOperationLatency = 3;
+    testsupport::TestWorld world(settings, &builder);
+    world.Engine().LoadSceneAsync("A");
+    world.Engine().LoadSceneAsync("B");
+    world.Step(2);
+    EXPECT_TRUE(journal.empty());
+    world.Step();
+    ASSERT_GE(journal.size(), 6u);
+    EXPECT_EQ(journal[0], "build A");
+    EXPECT_EQ(journal[3], "build B") << "A is built, enabled and announced before B begins";
+}
+
+}  // namespace
