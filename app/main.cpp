@@ -1,1 +1,19 @@
-int main() { return 0; }
+#include <iostream>
+#include <variant>
+
+#include "app/command_line.h"
+#include "app/headless_runner.h"
+
+int main(int argc, char** argv) {
+    using namespace vantrel::app;
+    const auto parsed = ParseCommandLine(argc, argv, VANTREL_DEFAULT_CONTENT);
+    if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
+        std::cerr << "vantrel: " << error->message << "\n" << Usage() << "\n";
+        return kUsage;
+    }
+    const RunOptions& options = std::get<RunOptions>(parsed);
+    if (!options.headless) {
+        std::cerr << "vantrel: the desktop front end is not built yet; running headless\n";
+    }
+    return RunHeadless(options);
+}

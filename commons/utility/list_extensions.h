@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -12,8 +13,8 @@ class ListExtensions {
     // Fisher-Yates from the back, drawing from the engine's seeded generator.
     template <class T>
     static void Shuffle(std::vector<T>& list) {
-        for (int i = static_cast<int>(list.size()); i > 1; --i) {
-            const int k = eng::Random::Range(0, i);
+        for (std::size_t i = list.size(); i > 1; --i) {
+            const auto k = static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(i)));
             using std::swap;
             swap(list[k], list[i - 1]);
         }

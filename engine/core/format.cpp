@@ -15,7 +15,7 @@ namespace {
 // Beyond this the decimals can only be zeros, and the text would be absurd.
 constexpr int kMaxDecimals = 99;
 
-// A finite number as decimal digits: value = 0.d1d2d3... x 10^(exponent + 1).
+// A finite number as decimal digits: value = d1.d2d3... x 10^exponent.
 struct Decimal {
     bool negative = false;
     std::array<char, 24> digits{};  // significant digits, no trailing zeros; none for zero

@@ -44,7 +44,8 @@ class Text {
   public:
     // Group separators, two decimals: "1,234.57".
     static std::string N2(double value);
-    // At most 15 significant digits, switching to "1.5E-05" / "1E+15" outside 1E-05 .. 1E+15.
+    // At most 15 significant digits; scientific ("1.5E-05", "1E+15") when the leading digit stands for
+    // 10^-5 or less, or 10^15 or more.
     static std::string G15(double value);
     // The shortest text that reads back as the same value, in the G15 layout.
     static std::string Shortest(float value);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "commons/init/system_parameter_map.h"
+
+namespace quellon::Commons::Init {
+
+// Registry of the common library's systems. The statics are the registry: filled once at start-up and
+// never cleared; instances carry no state.
+class BaseGameSystems {
+public:
+    virtual ~BaseGameSystems() = default;
+
+    // Creates the common systems; a missing id or a parameter object of the wrong class raises and
+    // leaves the later systems uncreated.
+    virtual void Initialize(const SystemParameterMap& systemArgs);
+};
+
+}  // namespace quellon::Commons::Init

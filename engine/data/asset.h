@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object/object.h"
+
+namespace eng {
+
+// A shared, loaded resource. Its Object name is the resource name in the catalogue.
+class Asset : public Object {
+public:
+    Asset() = default;
+    ~Asset() override;
+};
+
+// Opaque kinds: referenced by name from content, with no payload yet beyond what timing code needs.
+class Material final : public Asset {};
+
+class Sprite final : public Asset {};
+
+class AudioClip final : public Asset {
+public:
+    float length = 0.0f;  // seconds
+};
+
+class AnimationClip final : public Asset {
+public:
+    float length = 0.0f;  // seconds
+};
+
+// A reusable object tree, kept as parsed JSON and built afresh on every instantiation.
+class Template final : public Asset {
+public:
+    Template(nlohmann::json root, std::string sourceFile)
+        : root_(std::move(root)), sourceFile_(std::move(sourceFile)) {}
+
+    // The "root" object of the file; error paths under it start with "/root".
+    const nlohmann::json& Root() const { return root_; }
+    const std::string& SourceFile() const { return sourceFile_; }
+
+private:
+    nlohmann::json root_;
+    std::string sourceFile_;
+};
+
+}  // namespace eng
