@@ -39,7 +39,8 @@ void BaseGameInitializer::CheckCommonParametersValidity() const {
         throw eng::ArgumentNullError("CurrencySystemParameters", kNullOrEmpty);
     }
     if (currencySystemParameters->startingSoftCurrencyAmount < 0) {
-        throw eng::ArgumentOutOfRangeError("CurrencySystemParameters.StartingSoftCurrencyAmount", kLessThanZero);
+        throw eng::ArgumentOutOfRangeError("CurrencySystemParameters.StartingSoftCurrencyAmount",
+                                           kLessThanZero);
     }
 }
 

@@ -12,7 +12,7 @@ namespace quellon::Commons::Init {
 // Start-up component of the common library: checks the common parameter assets and gathers the
 // system parameters; the game layer adds its own through AddGameSpecificParameters.
 class BaseGameInitializer : public eng::Component {
-public:
+  public:
     std::shared_ptr<Levels::LevelSystemParameters> levelSystemParameters;
     std::shared_ptr<Shop::CurrencySystemParameters> currencySystemParameters;
 
@@ -20,7 +20,7 @@ public:
     void CheckCommonParametersValidity() const;
     SystemParameterMap SetupGameParameters();
 
-protected:
+  protected:
     virtual void AddGameSpecificParameters(SystemParameterMap& gameSystemArgs);
 };
 

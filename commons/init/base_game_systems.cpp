@@ -4,8 +4,8 @@ namespace quellon::Commons::Init {
 
 // The creation order of every long-lived system starts here and goes on in GameSystems::Initialize.
 void BaseGameSystems::Initialize(const SystemParameterMap& /*systemArgs*/) {
-    // 1. LevelSystem: LevelSystem::Create(parameters under CommonSystemArgs::LevelSystemParameters).
-    // 2. CurrencySystem: CurrencySystem::Create(parameters under CommonSystemArgs::CurrencySystemParameters).
+    // LevelSystem: LevelSystem::Create(parameters under CommonSystemArgs::LevelSystemParameters).
+    // CurrencySystem: CurrencySystem::Create(parameters under CommonSystemArgs::CurrencySystemParameters).
 }
 
 }  // namespace quellon::Commons::Init

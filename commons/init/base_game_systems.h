@@ -7,7 +7,7 @@ namespace quellon::Commons::Init {
 // Registry of the common library's systems. The statics are the registry: filled once at start-up and
 // never cleared; instances carry no state.
 class BaseGameSystems {
-public:
+  public:
     virtual ~BaseGameSystems() = default;
 
     // Creates the common systems; a missing id or a parameter object of the wrong class raises and

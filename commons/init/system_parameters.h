@@ -9,10 +9,10 @@ namespace quellon::Commons::Init {
 
 // Marks everything that can be handed to a system's creation.
 class ISystemParameters {
-public:
+  public:
     virtual ~ISystemParameters() = default;
 
-protected:
+  protected:
     ISystemParameters() = default;
     ISystemParameters(const ISystemParameters&) = default;
     ISystemParameters& operator=(const ISystemParameters&) = default;

@@ -10,7 +10,7 @@ namespace quellon::Commons::Levels {
 
 // Designer settings of the level system: which level and world implementations to create by name.
 class LevelSystemParameters : public eng::Asset, public Init::ISystemParameters {
-public:
+  public:
     float levelEndSignalDelay = 0.0f;  // seconds between the player's result and the result events
     std::string levelTypeName = "quellon.Commons.Levels.Level";
     std::string levelWorldTypeName = "quellon.Commons.Levels.PerSceneLevelWorld";

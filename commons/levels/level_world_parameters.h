@@ -4,10 +4,10 @@ namespace quellon::Commons::Levels {
 
 // Marks the settings assets a level world can be handed.
 class ILevelWorldParameters {
-public:
+  public:
     virtual ~ILevelWorldParameters() = default;
 
-protected:
+  protected:
     ILevelWorldParameters() = default;
     ILevelWorldParameters(const ILevelWorldParameters&) = default;
     ILevelWorldParameters& operator=(const ILevelWorldParameters&) = default;

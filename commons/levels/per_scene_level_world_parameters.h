@@ -9,7 +9,7 @@ namespace quellon::Commons::Levels {
 
 // Designer settings of the one-scene-per-level world.
 class PerSceneLevelWorldParameters : public eng::Asset, public ILevelWorldParameters {
-public:
+  public:
     int tutorialScenesCount = 0;
     // The level scene list asset.
     std::shared_ptr<eng::Asset> scenes;

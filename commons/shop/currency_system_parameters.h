@@ -7,7 +7,7 @@ namespace quellon::Commons::Shop {
 
 // Designer settings of the soft-currency bank.
 class CurrencySystemParameters : public eng::Asset, public Init::ISystemParameters {
-public:
+  public:
     int startingSoftCurrencyAmount = 0;  // balance of a player with nothing stored yet
     bool immediatelyAddCollectedCurrencyToBank = false;
 };

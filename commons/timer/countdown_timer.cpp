@@ -23,8 +23,9 @@ void CountdownTimer::Reset() {
 
 float CountdownTimer::Progress() const {
     // A timer of no length is over as soon as it is looked at.
-    if (duration_ <= 0.0f) return 1.0f;
-    return (duration_ - std::clamp(remaining_, 0.0f, duration_)) / duration_;
+    if (duration_ <= 0.0f)
+        return 1.0f;
+    return (duration_ - remaining_) / duration_;
 }
 
 void CountdownTimer::SetCallbacks(TimerCallback callback, TimerProgressCallback percentCallback) {

@@ -18,9 +18,10 @@ using SaveCallback = std::function<void(PersistentTimer&)>;
 // paused at, and on restore it takes off the time that passed meanwhile.
 class PersistentTimer : public CountdownTimer {
   public:
-    PersistentTimer(std::string id, float duration, CountdownScope scope, bool obsolete, TimerCallback callback,
-                    TimerProgressCallback percentCallback, WholeSecondsCallback secondCallback,
-                    TimerCallback onFaulplayDetection, eng::CallbackOwner owner = {});
+    PersistentTimer(std::string id, float duration, CountdownScope scope, bool obsolete,
+                    TimerCallback callback, TimerProgressCallback percentCallback,
+                    WholeSecondsCallback secondCallback, TimerCallback onFaulplayDetection,
+                    eng::CallbackOwner owner = {});
 
     // Starting afresh stamps the start time; restoring charges the time since the last save and
     // ends the timer as faulplay when the device clock was set back meanwhile.

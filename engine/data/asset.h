@@ -10,7 +10,7 @@ namespace eng {
 
 // A shared, loaded resource. Its Object name is the resource name in the catalogue.
 class Asset : public Object {
-public:
+  public:
     Asset() = default;
     ~Asset() override;
 };
@@ -21,18 +21,18 @@ class Material final : public Asset {};
 class Sprite final : public Asset {};
 
 class AudioClip final : public Asset {
-public:
+  public:
     float length = 0.0f;  // seconds
 };
 
 class AnimationClip final : public Asset {
-public:
+  public:
     float length = 0.0f;  // seconds
 };
 
 // A reusable object tree, kept as parsed JSON and built afresh on every instantiation.
 class Template final : public Asset {
-public:
+  public:
     Template(nlohmann::json root, std::string sourceFile)
         : root_(std::move(root)), sourceFile_(std::move(sourceFile)) {}
 
@@ -40,7 +40,7 @@ public:
     const nlohmann::json& Root() const { return root_; }
     const std::string& SourceFile() const { return sourceFile_; }
 
-private:
+  private:
     nlohmann::json root_;
     std::string sourceFile_;
 };

@@ -17,7 +17,7 @@ class TypeRegistry;
 // The state of building one file: where errors are reported, the object ids declared in it, and the
 // references waiting for every object of the file to exist.
 class BindContext {
-public:
+  public:
     // Asset files cannot refer to scene objects: they get allowsObjectReferences = false.
     BindContext(Catalogue& catalogue, std::string file, bool allowsObjectReferences);
 
@@ -38,7 +38,7 @@ public:
     // Second pass: every deferred reference, in the order they were read.
     void ResolveReferences();
 
-private:
+  private:
     struct DeclaredId {
         SceneObject* object;
         std::string path;

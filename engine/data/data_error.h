@@ -10,13 +10,13 @@ namespace eng {
 // the path is a JSON pointer ("/objects/2/components/0/fields/tickPeriod") and is left out when the
 // fault concerns the whole file.
 class DataError : public Error {
-public:
+  public:
     DataError(std::string file, std::string jsonPath, const std::string& what);
 
     const std::string& File() const { return file_; }
     const std::string& JsonPath() const { return jsonPath_; }
 
-private:
+  private:
     std::string file_;
     std::string jsonPath_;
 };

@@ -12,6 +12,7 @@
 
 #include "engine/data/asset.h"
 #include "engine/data/bind_context.h"
+#include "engine/data/json_file.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
@@ -41,7 +42,8 @@ std::int64_t ReadEnum(std::type_index type, const nlohmann::json& value, const B
 void BindRecord(std::type_index type, void* record, const nlohmann::json& value, BindContext& context,
                 const std::string& path);
 // nullptr for null.
-std::shared_ptr<Asset> ReadAsset(const nlohmann::json& value, const BindContext& context, const std::string& path);
+std::shared_ptr<Asset> ReadAsset(const nlohmann::json& value, const BindContext& context,
+                                 const std::string& path);
 [[noreturn]] void FailWrongAsset(std::type_index expected, const Asset& found, const BindContext& context,
                                  const std::string& path);
 // "@<id>" gives the id; null gives nothing.
@@ -67,7 +69,9 @@ struct RefTarget<Ref<T>> {
     using Type = T;
 };
 template <class T>
-concept IsRef = requires { typename RefTarget<T>::Type; };
+concept IsRef = requires {
+    typename RefTarget<T>::Type;
+};
 
 template <class T>
 inline constexpr bool kUnsupportedField = false;
@@ -79,9 +83,11 @@ bool AssignReference(Ref<C>& target, SceneObject& object) {
     } else if constexpr (std::is_same_v<C, Transform>) {
         target = &object.GetTransform();
     } else {
-        static_assert(std::is_base_of_v<Component, C>, "references name a scene object, transform or component");
+        static_assert(std::is_base_of_v<Component, C>,
+                      "references name a scene object, transform or component");
         C* component = object.GetComponent<C>();
-        if (component == nullptr) return false;
+        if (component == nullptr)
+            return false;
         target = component;
     }
     return true;
@@ -144,7 +150,8 @@ void BindValue(M& target, const nlohmann::json& value, BindContext& context, con
             target = std::move(asset);
         } else {
             std::shared_ptr<A> typed = std::dynamic_pointer_cast<A>(asset);
-            if (typed == nullptr) FailWrongAsset(typeid(A), *asset, context, path);
+            if (typed == nullptr)
+                FailWrongAsset(typeid(A), *asset, context, path);
             target = std::move(typed);
         }
     } else if constexpr (IsRef<M>) {
@@ -152,8 +159,9 @@ void BindValue(M& target, const nlohmann::json& value, BindContext& context, con
         std::optional<std::string> id = ReadReferenceId(value, context, path);
         target = nullptr;
         if (id) {
-            context.DeferReference(std::move(*id), path, DescribeReferenceTarget<C>(context),
-                                   [&target](SceneObject& object) { return AssignReference(target, object); });
+            context.DeferReference(
+                std::move(*id), path, DescribeReferenceTarget<C>(context),
+                [&target](SceneObject& object) { return AssignReference(target, object); });
         }
     } else if constexpr (std::is_class_v<M>) {
         BindRecord(typeid(M), &target, value, context, path);

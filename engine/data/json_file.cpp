@@ -10,7 +10,8 @@ namespace eng {
 
 JsonDocument ReadJsonFile(const std::filesystem::path& path, std::string displayName) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(displayName, "", "cannot read the file");
+    if (!in)
+        throw DataError(displayName, "", "cannot read the file");
     std::ostringstream text;
     text << in.rdbuf();
     try {
@@ -19,7 +20,8 @@ JsonDocument ReadJsonFile(const std::filesystem::path& path, std::string display
         // Drop the library's "[json.exception.parse_error.101] " prefix; the rest names line and column.
         std::string what = error.what();
         const std::size_t prefixEnd = what.find("] ");
-        if (what.starts_with("[json.exception") && prefixEnd != std::string::npos) what.erase(0, prefixEnd + 2);
+        if (what.starts_with("[json.exception") && prefixEnd != std::string::npos)
+            what.erase(0, prefixEnd + 2);
         throw DataError(displayName, "", "bad JSON: " + what);
     }
 }
@@ -38,7 +40,9 @@ std::string JsonChild(const std::string& path, std::string_view key) {
     return child;
 }
 
-std::string JsonChild(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
+std::string JsonChild(const std::string& path, std::size_t index) {
+    return path + "/" + std::to_string(index);
+}
 
 std::string DescribeJson(const nlohmann::json& value) {
     switch (value.type()) {
@@ -63,12 +67,15 @@ std::string DescribeJson(const nlohmann::json& value) {
 
 void ExpectObjectWithKeys(const nlohmann::json& value, std::initializer_list<std::string_view> allowed,
                           const std::string& file, const std::string& path) {
-    if (!value.is_object()) throw DataError(file, path, "expected an object, found " + DescribeJson(value));
+    if (!value.is_object())
+        throw DataError(file, path, "expected an object, found " + DescribeJson(value));
     for (const auto& item : value.items()) {
         const std::string& key = item.key();
-        if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
+        if (std::find(allowed.begin(), allowed.end(), key) != allowed.end())
+            continue;
         std::string names;
-        for (const std::string_view name : allowed) names += (names.empty() ? "" : ", ") + std::string(name);
+        for (const std::string_view name : allowed)
+            names += (names.empty() ? "" : ", ") + std::string(name);
         throw DataError(file, JsonChild(path, key), "unknown key '" + key + "' (allowed: " + names + ")");
     }
 }

@@ -1,0 +1,79 @@
+#include "app/headless_runner.h"
+
+#include <iostream>
+
+#include "commons/utility/debug_wrapper.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/data/catalogue.h"
+#include "engine/data/data_error.h"
+#include "engine/data/scene_loader.h"
+#include "engine/data/type_registry.h"
+#include "engine/engine.h"
+#include "game/game_types.h"
+#include "platform/data_directory.h"
+
+namespace vantrel::app {
+
+namespace {
+
+constexpr double kFrameStep = 1.0 / 60.0;
+constexpr const char* kFirstScene = "Init";
+
+// Prints the log on stdout, one line per entry, so a headless run reads as a transcript.
+class StdoutLogSink final : public eng::ILogSink {
+public:
+    void Write(eng::LogLevel level, std::string_view message, const eng::Object*) override {
+        std::cout << '[' << eng::LogLevelName(level) << "] " << message << '\n';
+    }
+};
+
+}  // namespace
+
+int RunHeadless(const RunOptions& options) {
+    StdoutLogSink sink;
+    eng::Log::SetSink(&sink);
+    eng::Random::Seed(options.seed);
+    if (options.dataDir) eng::platform::DataDirectory::Set(*options.dataDir);
+
+    int exitCode = kSuccess;
+    try {
+        eng::platform::DataDirectory::Ensure();
+        quellon::Vantrel::RegisterAllTypes(eng::TypeRegistry::Global());
+        eng::Catalogue catalogue(options.contentDir);
+        eng::Assets::Bind(&catalogue);
+        eng::SceneLoader loader(catalogue);
+        eng::ManualClock clock;
+        eng::Engine engine(clock, {}, &loader);
+
+        quellon::Commons::Utility::DebugWrapper::Log("[Headless] " + std::to_string(options.frames) +
+                                                     " frames, seed " + std::to_string(options.seed));
+        engine.Boot(kFirstScene);
+        for (int frame = 0; frame < options.frames; ++frame) {
+            clock.Advance(kFrameStep);
+            engine.Step();
+        }
+        // Leaving must never lose progress: the pause is what saves it.
+        engine.PostApplicationPause(true);
+        engine.DeliverOutsideCallbacks();
+
+        const eng::World& world = engine.GetWorld();
+        if (world.EscapedCount() > 0) {
+            std::cerr << "vantrel: " << world.EscapedCount() << " exception(s) escaped a hook; the first:\n"
+                      << world.FirstEscaped() << '\n';
+            exitCode = kHookFailed;
+        }
+        eng::Assets::Bind(nullptr);
+    } catch (const eng::DataError& error) {
+        std::cerr << "vantrel: bad content: " << error.what() << '\n';
+        exitCode = kBadContent;
+    } catch (const std::exception& error) {
+        std::cerr << "vantrel: " << error.what() << '\n';
+        exitCode = kHookFailed;
+    }
+    eng::Log::SetSink(nullptr);
+    return exitCode;
+}
+
+}  // namespace vantrel::app

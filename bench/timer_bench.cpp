@@ -1,0 +1,112 @@
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "commons/timer/timer_utility.h"
+#include "engine/core/id_source.h"
+#include "engine/engine.h"
+#include "engine/object/world.h"
+#include "engine/time/clock.h"
+
+// Counts every heap allocation so the benchmark can show a steady frame of the service makes none.
+namespace {
+std::size_t allocationCount = 0;
+}  // namespace
+
+// Out of line: once inlined, the compiler sees malloc/free pair with new/delete and warns.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
+
+using quellon::Commons::Utility::Timer::CountdownScope;
+using quellon::Commons::Utility::Timer::TimerUtility;
+
+constexpr int kTimers = 1000;
+constexpr double kFrame = 1.0 / 60.0;
+
+// An engine with one scene holding the timer service.
+class Rig {
+  public:
+    Rig() {
+        eng::Ids::SetSource(&ids_);
+        engine_.GetWorld().CreateScene("Bench");
+        timers = eng::CreateObject("Timers").AddComponent<TimerUtility>();
+    }
+    ~Rig() { eng::Ids::SetSource(nullptr); }
+
+    void Frame() {
+        clock_.Advance(kFrame);
+        engine_.Step();
+    }
+
+    TimerUtility* timers = nullptr;
+
+  private:
+    eng::CounterIdSource ids_;
+    eng::ManualClock clock_;
+    eng::Engine engine_{clock_};
+};
+
+// Checked outside the timed loop, where counting cannot skew the timing.
+std::size_t ServiceFrameAllocations(TimerUtility& timers) {
+    const std::size_t before = allocationCount;
+    for (int i = 0; i < 64; ++i)
+        timers.OnFrame();
+    return allocationCount - before;
+}
+
+void BM_FrameWithPendingTimers(benchmark::State& state) {
+    Rig rig;
+    int ended = 0;
+    const auto onEnd = [&ended](const std::string&) { ++ended; };
+    for (int i = 0; i < kTimers / 2; ++i) {
+        rig.timers->RegisterTimer(1e6f, CountdownScope::Game, onEnd);
+        rig.timers->RegisterScaleIndependentTimer(1e6f, CountdownScope::Game, onEnd);
+    }
+    rig.Frame();
+
+    for (auto _ : state)
+        rig.Frame();
+
+    state.counters["service_allocations"] = static_cast<double>(ServiceFrameAllocations(*rig.timers));
+    if (ended != 0)
+        state.SkipWithError("a pending timer ended");
+}
+BENCHMARK(BM_FrameWithPendingTimers);
+
+void BM_FrameEndingAllTimers(benchmark::State& state) {
+    Rig rig;
+    int ended = 0;
+    const auto onEnd = [&ended](const std::string&) { ++ended; };
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < kTimers; ++i)
+            rig.timers->RegisterTimer(0.0f, CountdownScope::Game, onEnd);
+        state.ResumeTiming();
+        rig.Frame();
+    }
+
+    if (ended != kTimers * static_cast<int>(state.iterations()))
+        state.SkipWithError("not every timer ended");
+}
+BENCHMARK(BM_FrameEndingAllTimers);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,47 @@
+#include "commons/timer/timeout_handler.h"
+
+#include "commons/timer/timer_utility.h"
+#include "commons/utility/quellon_utility.h"
+#include "engine/core/log.h"
+
+namespace quellon::Commons::Utility::Timer::Timeout {
+
+TimeoutHandler::TimeoutHandler(float operationTimeoutDelay, TimeoutCallback onTimeOut)
+    : operationTimeoutDelay_(operationTimeoutDelay), onTimeOut_(std::move(onTimeOut)) {}
+
+void TimeoutHandler::Set(const std::string& id) {
+    TimerUtility* timers = TimerUtility::Instance();
+    if (timers == nullptr) {
+        eng::Log::Error("[TimeoutHandler] No TimerUtility in the loaded scenes; '" + id + "' is not watched");
+        return;
+    }
+    if (!expectedID_.empty())
+        timers->CancelTimer(expectedID_);
+    expectedTimeoutID_ = id;
+    hasTimedout_ = false;
+    // A fresh timer object for every run: re-listing the previous one while it is still listed would
+    // count it down twice per frame and time out early.
+    expectedID_ = timers->RegisterTimer(std::make_shared<CountdownTimer>(
+        QuellonUtility::GenerateId(), operationTimeoutDelay_, CountdownScope::Game, false,
+        [this](const std::string& timerId) { OnTimeout(timerId); }, TimerProgressCallback{}, lifetime_));
+}
+
+void TimeoutHandler::Reset() {
+    hasTimedout_ = false;
+    expectedTimeoutID_.clear();
+    if (!expectedID_.empty()) {
+        if (TimerUtility* timers = TimerUtility::Instance())
+            timers->CancelTimer(expectedID_);
+    }
+    expectedID_.clear();
+}
+
+void TimeoutHandler::OnTimeout(const std::string& timerId) {
+    if (timerId != expectedID_)
+        return;
+    hasTimedout_ = true;
+    if (onTimeOut_)
+        onTimeOut_(expectedTimeoutID_);
+}
+
+}  // namespace quellon::Commons::Utility::Timer::Timeout

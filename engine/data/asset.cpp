@@ -1,0 +1,7 @@
+#include "engine/data/asset.h"
+
+namespace eng {
+
+Asset::~Asset() = default;
+
+}  // namespace eng

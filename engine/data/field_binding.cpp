@@ -1,0 +1,190 @@
+#include "engine/data/field_binding.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "engine/data/type_registry.h"
+
+namespace eng::detail {
+
+namespace {
+
+[[noreturn]] void FailExpected(const BindContext& context, const std::string& path,
+                               const std::string& expected, const nlohmann::json& found) {
+    context.Fail(path, "expected " + expected + ", found " + DescribeJson(found));
+}
+
+// An integer, or a number with no fractional part ("2.0" from tools that write every number as a float).
+std::int64_t ReadWholeNumber(const nlohmann::json& value, const BindContext& context, const std::string& path,
+                             std::int64_t lowest, std::int64_t highest) {
+    const std::string expected = "an integer";
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(highest)) {
+            context.Fail(path, expected + " in range, found " + value.dump());
+        }
+        return static_cast<std::int64_t>(value.get<std::uint64_t>());
+    }
+    std::int64_t whole = 0;
+    if (value.is_number_integer()) {
+        whole = value.get<std::int64_t>();
+    } else if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::trunc(number) != number)
+            context.Fail(path, expected + ", found " + value.dump());
+        if (number < -9.2e18 || number > 9.2e18)
+            context.Fail(path, expected + " in range, found " + value.dump());
+        whole = static_cast<std::int64_t>(number);
+    } else {
+        FailExpected(context, path, expected, value);
+    }
+    if (whole < lowest || whole > highest)
+        context.Fail(path, expected + " in range, found " + value.dump());
+    return whole;
+}
+
+template <int N>
+std::array<float, N> ReadFloats(const nlohmann::json& value, const BindContext& context,
+                                const std::string& path) {
+    const std::string expected = "an array of " + std::to_string(N) + " numbers";
+    if (!value.is_array() || value.size() != N)
+        FailExpected(context, path, expected, value);
+    std::array<float, N> floats{};
+    for (std::size_t i = 0; i < N; ++i)
+        floats[i] = static_cast<float>(ReadNumber(value[i], context, JsonChild(path, i)));
+    return floats;
+}
+
+}  // namespace
+
+bool ReadBool(const nlohmann::json& value, const BindContext& context, const std::string& path) {
+    if (!value.is_boolean())
+        FailExpected(context, path, "a boolean", value);
+    return value.get<bool>();
+}
+
+int ReadInt(const nlohmann::json& value, const BindContext& context, const std::string& path) {
+    return static_cast<int>(ReadWholeNumber(value, context, path, std::numeric_limits<int>::min(),
+                                            std::numeric_limits<int>::max()));
+}
+
+std::int64_t ReadInt64(const nlohmann::json& value, const BindContext& context, const std::string& path) {
+    return ReadWholeNumber(value, context, path, std::numeric_limits<std::int64_t>::min(),
+                           std::numeric_limits<std::int64_t>::max());
+}
+
+double ReadNumber(const nlohmann::json& value, const BindContext& context, const std::string& path) {
+    if (!value.is_number())
+        FailExpected(context, path, "a number", value);
+    return value.get<double>();
+}
+
+std::string ReadString(const nlohmann::json& value, const BindContext& context, const std::string& path) {
+    if (!value.is_string())
+        FailExpected(context, path, "a string", value);
+    return value.get<std::string>();
+}
+
+Vec2 ReadVec2(const nlohmann::json& value, const BindContext& context, const std::string& path) {
+    const auto f = ReadFloats<2>(value, context, path);
+    return {f[0], f[1]};
+}
+
+Vec3 ReadVec3(const nlohmann::json& value, const BindContext& context, const std::string& path) {
+    const auto f = ReadFloats<3>(value, context, path);
+    return {f[0], f[1], f[2]};
+}
+
+Vec4 ReadVec4(const nlohmann::json& value, const BindContext& context, const std::string& path) {
+    const auto f = ReadFloats<4>(value, context, path);
+    return {f[0], f[1], f[2], f[3]};
+}
+
+Quat ReadQuat(const nlohmann::json& value, const BindContext& context, const std::string& path) {
+    if (value.is_array() && value.size() == 3)
+        return Euler(ReadVec3(value, context, path));
+    if (value.is_array() && value.size() == 4) {
+        const auto f = ReadFloats<4>(value, context, path);
+        return Quat(f[3], f[0], f[1], f[2]);
+    }
+    FailExpected(context, path, "an array of 3 Euler degrees or 4 quaternion numbers (x, y, z, w)", value);
+}
+
+Color ReadColor(const nlohmann::json& value, const BindContext& context, const std::string& path) {
+    if (value.is_array() && value.size() == 3) {
+        const auto f = ReadFloats<3>(value, context, path);
+        return {f[0], f[1], f[2], 1.0f};
+    }
+    if (value.is_array() && value.size() == 4) {
+        const auto f = ReadFloats<4>(value, context, path);
+        return {f[0], f[1], f[2], f[3]};
+    }
+    FailExpected(context, path, "an array of 3 or 4 numbers (r, g, b[, a])", value);
+}
+
+std::int64_t ReadEnum(std::type_index type, const nlohmann::json& value, const BindContext& context,
+                      const std::string& path) {
+    const TypeInfo* info = context.Types().Find(type);
+    if (info == nullptr || info->kind != TypeKind::Enum) {
+        context.Fail(path, "the enum " + context.Types().DisplayName(type) + " is not registered");
+    }
+    if (value.is_number())
+        return ReadInt64(value, context, path);
+    if (!value.is_string())
+        FailExpected(context, path, "a value name of " + info->name + " or an integer", value);
+    const std::string& name = value.get_ref<const std::string&>();
+    std::string allowed;
+    for (const auto& [valueName, number] : info->enumValues) {
+        if (valueName == name)
+            return number;
+        allowed += (allowed.empty() ? "" : ", ") + valueName;
+    }
+    context.Fail(path, "unknown value '" + name + "' of " + info->name + " (allowed: " + allowed + ")");
+}
+
+void BindRecord(std::type_index type, void* record, const nlohmann::json& value, BindContext& context,
+                const std::string& path) {
+    const TypeInfo* info = context.Types().Find(type);
+    if (info == nullptr || info->kind != TypeKind::Record) {
+        context.Fail(path, "the record type " + context.Types().DisplayName(type) + " is not registered");
+    }
+    if (!value.is_object())
+        FailExpected(context, path, "an object (" + info->name + ")", value);
+    context.Types().BindFields(*info, record, value, context, path);
+}
+
+std::shared_ptr<Asset> ReadAsset(const nlohmann::json& value, const BindContext& context,
+                                 const std::string& path) {
+    if (value.is_null())
+        return nullptr;
+    if (!value.is_string())
+        FailExpected(context, path, "a resource name or null", value);
+    return context.LoadAsset(value.get_ref<const std::string&>(), path);
+}
+
+void FailWrongAsset(std::type_index expected, const Asset& found, const BindContext& context,
+                    const std::string& path) {
+    context.Fail(path, "expected an asset of type " + context.Types().DisplayName(expected) + ", found '" +
+                           found.Name() + "' of type " + context.Types().DisplayName(typeid(found)));
+}
+
+std::optional<std::string> ReadReferenceId(const nlohmann::json& value, const BindContext& context,
+                                           const std::string& path) {
+    if (value.is_null())
+        return std::nullopt;
+    if (!value.is_string() || !value.get_ref<const std::string&>().starts_with('@')) {
+        FailExpected(context, path, "a reference \"@<id>\" or null", value);
+    }
+    return value.get_ref<const std::string&>().substr(1);
+}
+
+std::string DescribeComponent(std::type_index type, const BindContext& context) {
+    return "a component " + context.Types().DisplayName(type);
+}
+
+void ExpectArray(const nlohmann::json& value, const BindContext& context, const std::string& path) {
+    if (!value.is_array())
+        FailExpected(context, path, "an array", value);
+}
+
+}  // namespace eng::detail

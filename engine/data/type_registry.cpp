@@ -1,0 +1,110 @@
+#include "engine/data/type_registry.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/errors.h"
+
+namespace eng {
+
+namespace {
+
+std::string CppName(std::type_index type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+std::string FieldNames(const TypeInfo& type) {
+    if (type.fields.empty())
+        return "none";
+    std::string names;
+    for (const FieldInfo& field : type.fields)
+        names += (names.empty() ? "" : ", ") + field.name;
+    return names;
+}
+
+}  // namespace
+
+namespace detail {
+
+void AddField(TypeInfo& info, std::string name, decltype(FieldInfo::bind) bind) {
+    const bool taken = std::any_of(info.fields.begin(), info.fields.end(),
+                                   [&](const FieldInfo& field) { return field.name == name; });
+    if (taken)
+        throw InvalidOperationError("Field '" + name + "' of '" + info.name + "' is declared twice");
+    info.fields.push_back({std::move(name), std::move(bind)});
+}
+
+}  // namespace detail
+
+TypeRegistry& TypeRegistry::Global() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+TypeInfo& TypeRegistry::Add(std::string name, TypeKind kind, std::type_index type) {
+    if (byName_.contains(name))
+        throw InvalidOperationError("Type '" + name + "' is registered twice");
+    if (const auto it = byType_.find(type); it != byType_.end()) {
+        throw InvalidOperationError("Type '" + name + "' is already registered as '" + it->second->name +
+                                    "'");
+    }
+    types_.push_back(std::make_unique<TypeInfo>(TypeInfo{std::move(name), kind, type, {}, {}}));
+    TypeInfo& info = *types_.back();
+    byName_.emplace(info.name, &info);
+    byType_.emplace(type, &info);
+    return info;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+    const auto it = byName_.find(name);
+    return it != byName_.end() ? it->second : nullptr;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    const auto it = byType_.find(type);
+    return it != byType_.end() ? it->second : nullptr;
+}
+
+const std::string& TypeRegistry::FullNameOf(std::type_index type) const {
+    const TypeInfo* info = Find(type);
+    if (info == nullptr)
+        throw InvalidOperationError("Type " + CppName(type) + " is not registered");
+    return info->name;
+}
+
+std::string TypeRegistry::DisplayName(std::type_index type) const {
+    const TypeInfo* info = Find(type);
+    return info != nullptr ? info->name : CppName(type);
+}
+
+void TypeRegistry::BindFields(const TypeInfo& type, void* self, const nlohmann::json& fields,
+                              BindContext& context, const std::string& path) const {
+    if (!fields.is_object())
+        context.Fail(path, "expected an object of fields, found " + DescribeJson(fields));
+    for (const auto& item : fields.items()) {
+        const std::string& key = item.key();
+        const auto field = std::find_if(type.fields.begin(), type.fields.end(),
+                                        [&](const FieldInfo& candidate) { return candidate.name == key; });
+        const std::string fieldPath = JsonChild(path, key);
+        if (field == type.fields.end()) {
+            context.Fail(fieldPath, "unknown field '" + key + "' of " + type.name +
+                                        " (fields: " + FieldNames(type) + ")");
+        }
+        field->bind(self, item.value(), context, fieldPath);
+    }
+}
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Asset<Material>("eng.Material");
+    types.Asset<Sprite>("eng.Sprite");
+    types.Asset<AudioClip>("eng.AudioClip").Field("length", &AudioClip::length);
+    types.Asset<AnimationClip>("eng.AnimationClip").Field("length", &AnimationClip::length);
+}
+
+}  // namespace eng

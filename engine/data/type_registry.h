@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/asset.h"
+#include "engine/data/bind_context.h"
+#include "engine/data/field_binding.h"
+#include "engine/object/component.h"
+
+namespace eng {
+
+enum class TypeKind { Component, Asset, Record, Enum };
+
+struct FieldInfo {
+    std::string name;
+    // self points at the registered type itself (not a base).
+    std::function<void(void* self, const nlohmann::json& value, BindContext& context,
+                       const std::string& path)>
+        bind;
+};
+
+// A designer-visible type: its full name and its field table (or, for an enum, its value names).
+struct TypeInfo {
+    std::string name;
+    TypeKind kind;
+    std::type_index type;
+    std::vector<FieldInfo> fields;
+    std::vector<std::pair<std::string, std::int64_t>> enumValues;
+    std::unique_ptr<Component> (*createComponent)() = nullptr;
+    void* (*componentSelf)(Component&) = nullptr;
+    std::shared_ptr<Asset> (*createAsset)() = nullptr;
+    void* (*assetSelf)(Asset&) = nullptr;
+};
+
+namespace detail {
+// Throws InvalidOperationError when the type already has a field of that name.
+void AddField(TypeInfo& info, std::string name, decltype(FieldInfo::bind) bind);
+}  // namespace detail
+
+// Declares fields of one registered type; returned by the registration calls for chaining.
+template <class T>
+class TypeBuilder {
+  public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    // The field's kind follows from the member's type; see detail::BindValue for what is supported.
+    template <class M, class Owner>
+    TypeBuilder& Field(std::string name, M Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the registered type");
+        detail::AddField(
+            info_, std::move(name),
+            [member](void* self, const nlohmann::json& value, BindContext& context, const std::string& path) {
+                detail::BindValue(static_cast<T*>(self)->*member, value, context, path);
+            });
+        return *this;
+    }
+
+  private:
+    TypeInfo& info_;
+};
+
+// Designer-visible types by full name. Registration is explicit: each layer calls its own register
+// function at boot. Types held by others (records, enums) may be registered in any order; they are
+// looked up when a file is bound.
+class TypeRegistry {
+  public:
+    TypeRegistry() = default;
+    TypeRegistry(const TypeRegistry&) = delete;
+    TypeRegistry& operator=(const TypeRegistry&) = delete;
+
+    static TypeRegistry& Global();
+
+    template <class T>
+    TypeBuilder<T> Component(std::string name) {
+        static_assert(std::is_base_of_v<eng::Component, T> && std::is_default_constructible_v<T>,
+                      "a component type derives from eng::Component and has a public default constructor");
+        TypeInfo& info = Add(std::move(name), TypeKind::Component, typeid(T));
+        info.createComponent = []() -> std::unique_ptr<eng::Component> { return std::make_unique<T>(); };
+        info.componentSelf = [](eng::Component& component) -> void* { return static_cast<T*>(&component); };
+        return TypeBuilder<T>(info);
+    }
+
+    template <class T>
+    TypeBuilder<T> Asset(std::string name) {
+        static_assert(std::is_base_of_v<eng::Asset, T> && std::is_default_constructible_v<T>,
+                      "an asset type derives from eng::Asset and has a public default constructor");
+        TypeInfo& info = Add(std::move(name), TypeKind::Asset, typeid(T));
+        info.createAsset = []() -> std::shared_ptr<eng::Asset> { return std::make_shared<T>(); };
+        info.assetSelf = [](eng::Asset& asset) -> void* { return static_cast<T*>(&asset); };
+        return TypeBuilder<T>(info);
+    }
+
+    // A plain struct held by value in other types' fields.
+    template <class T>
+    TypeBuilder<T> Record(std::string name) {
+        static_assert(std::is_class_v<T> && std::is_default_constructible_v<T>,
+                      "a record is a default-constructible struct");
+        return TypeBuilder<T>(Add(std::move(name), TypeKind::Record, typeid(T)));
+    }
+
+    template <class E>
+    void Enum(std::string name, std::initializer_list<std::pair<std::string_view, E>> values) {
+        static_assert(std::is_enum_v<E>);
+        TypeInfo& info = Add(std::move(name), TypeKind::Enum, typeid(E));
+        for (const auto& [valueName, value] : values) {
+            info.enumValues.emplace_back(std::string(valueName), static_cast<std::int64_t>(value));
+        }
+    }
+
+    bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(std::type_index type) const;
+
+    // Throws InvalidOperationError for a type that was never registered.
+    template <class T>
+    const std::string& FullName() const {
+        return FullNameOf(typeid(T));
+    }
+    const std::string& FullNameOf(std::type_index type) const;
+    // The registered name, or the C++ name for types that are not registered (messages only).
+    std::string DisplayName(std::type_index type) const;
+
+    // Binds a JSON object of fields onto an instance; unknown keys are errors, absent ones keep defaults.
+    void BindFields(const TypeInfo& type, void* self, const nlohmann::json& fields, BindContext& context,
+                    const std::string& path) const;
+
+  private:
+    TypeInfo& Add(std::string name, TypeKind kind, std::type_index type);
+
+    std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::map<std::string, TypeInfo*, std::less<>> byName_;
+    std::unordered_map<std::type_index, TypeInfo*> byType_;
+};
+
+// The opaque asset kinds: "eng.Material", "eng.Sprite", "eng.AudioClip", "eng.AnimationClip".
+void RegisterEngineTypes(TypeRegistry& types);
+
+}  // namespace eng

@@ -1,0 +1,15 @@
+#include "game/game_types.h"
+
+#include "commons/commons_types.h"
+#include "engine/data/type_registry.h"
+#include "game/init/init_types.h"
+
+namespace quellon::Vantrel {
+
+void RegisterAllTypes(eng::TypeRegistry& types) {
+    eng::RegisterEngineTypes(types);
+    quellon::Commons::RegisterTypes(types);
+    RegisterGameInitTypes(types);
+}
+
+}  // namespace quellon::Vantrel

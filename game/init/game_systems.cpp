@@ -1,0 +1,41 @@
+#include "game/init/game_systems.h"
+
+#include "game/init/game_system_args.h"
+#include "game/services/support_systems.h"
+#include "game/store/store_system.h"
+
+namespace quellon::Vantrel::Init {
+
+using Commons::Init::FindSystemParameters;
+using ProjectInitializer::GameSystemArgs;
+
+// Each system may rely on every system created before it; the store needs the skin system.
+void GameSystems::Initialize(const Commons::Init::SystemParameterMap& systemArgs) {
+    BaseGameSystems::Initialize(systemArgs);
+    // GameSettings: load the settings asset from the resource "GameSettings".
+    // SupportSystems: SupportSystems::Create(parameters under SupportSystemParam, a no-op completion).
+    simpleSystem_ = ProjectInitializer::SimpleSystem::Create(
+        FindSystemParameters(systemArgs, GameSystemArgs::GameSpecificSystemParam));
+    // StarSystem: StarSystem::Create().
+    // MissionSystem: MissionSystem::Create(parameters under MissionSystemParam).
+    // ZoneSystem: ZoneSystem::Create(the GameSettings' zoneSettings).
+    // CurrencyTrackerSystem: CurrencyTrackerSystem::Create(the GameSettings' currencyTrackerSettings).
+    // SkinSystem: SkinSystem::Create(parameters under SkinSystemParam).
+    // StoreSystem: StoreSystem::Create(), then its Initialize(parameters under StoreSystemParam).
+    // AdsManagerSystem: AdsManagerSystem::Create().
+}
+
+void GameSystems::UpdateFrame(float /*deltaTime*/) {
+    if (Support::SupportSystems::IsInitialized) {
+        // SupportSystems()->UpdateFrame(deltaTime) goes here with the support systems.
+    }
+    if (Store::StoreSystem::IsInitialized) {
+        // StoreSystem()->UpdateFrame(deltaTime) goes here with the store.
+    }
+    if (Skins::SkinSystem::IsInitialized && !skinSystem_->hasPassedStart) {
+        skinSystem_->hasPassedStart = true;
+        // The skin changers' initialisation request (raised with the skin system as registry) goes here.
+    }
+}
+
+}  // namespace quellon::Vantrel::Init

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "commons/init/base_game_systems.h"
+#include "game/init/simple_system.h"
+#include "game/skins/skin_system.h"
+
+namespace quellon::Vantrel::Init {
+
+class GameSystemsTestAccess;
+
+// Registry of the game's own systems, after the common ones. Filled once at start-up and never cleared.
+class GameSystems : public Commons::Init::BaseGameSystems {
+  public:
+    // Common systems first, then the game's in their creation order.
+    void Initialize(const Commons::Init::SystemParameterMap& systemArgs) override;
+
+    // Per-frame work of the systems that need it; deltaTime is the scaled frame time.
+    static void UpdateFrame(float deltaTime);
+
+    static ProjectInitializer::SimpleSystem* SimpleSystem() { return simpleSystem_.get(); }
+    static Skins::SkinSystem* SkinSystem() { return skinSystem_.get(); }
+
+  private:
+    // Tests fill the skin slot, whose system cannot be created here yet.
+    friend class GameSystemsTestAccess;
+
+    static inline std::unique_ptr<ProjectInitializer::SimpleSystem> simpleSystem_;
+    static inline std::unique_ptr<Skins::SkinSystem> skinSystem_;
+};
+
+}  // namespace quellon::Vantrel::Init

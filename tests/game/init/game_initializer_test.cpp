@@ -1,0 +1,207 @@
+#include "game/init/game_initializer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "commons/levels/per_scene_level_world_parameters.h"
+#include "engine/core/errors.h"
+#include "engine/engine.h"
+#include "engine/time/clock.h"
+#include "game/init/game_system_args.h"
+
+namespace quellon::Vantrel::Init {
+
+// Fills the registry's skin slot, whose system the start-up cannot create yet.
+class GameSystemsTestAccess {
+  public:
+    static Skins::SkinSystem& InstallFreshSkinSystem() {
+        GameSystems::skinSystem_ = std::make_unique<Skins::SkinSystem>();
+        return *GameSystems::skinSystem_;
+    }
+};
+
+}  // namespace quellon::Vantrel::Init
+
+namespace {
+
+using quellon::Commons::Init::ISystemParameters;
+using quellon::Commons::Init::SystemParameterMap;
+using quellon::Commons::Levels::LevelSystemParameters;
+using quellon::Commons::Levels::PerSceneLevelWorldParameters;
+using quellon::Commons::Shop::CurrencySystemParameters;
+using quellon::ProjectInitializer::GameSystemArgs;
+using quellon::ProjectInitializer::SimpleSystemParameters;
+using quellon::Skins::SkinSystem;
+using quellon::Skins::SkinSystemParameterHolder;
+using quellon::Vantrel::Gameplay::Missions::MissionSystemParameters;
+using quellon::Vantrel::Init::GameInitializer;
+using quellon::Vantrel::Init::GameSystems;
+using quellon::Vantrel::Init::GameSystemsTestAccess;
+using quellon::Vantrel::Store::StoreSystemParameterHolder;
+using quellon::Vantrel::Support::SupportSystemParameterHolder;
+
+// The Init scene with Initializers > Utility; initializers are attached with valid assets and started
+// by Start, so a test can change the assets in between.
+class GameInitializerTest : public ::testing::Test {
+  protected:
+    GameInitializerTest() { engine.GetWorld().CreateScene("Init"); }
+
+    GameInitializer& AttachInitializer(float dummyParam = 0.5f) {
+        eng::SceneObject& initializers = eng::CreateObject("Initializers");
+        eng::SceneObject& utility = eng::CreateObject("Utility", &initializers);
+        auto initializer = std::make_unique<GameInitializer>();
+        initializer->levelSystemParameters = std::make_shared<LevelSystemParameters>();
+        initializer->levelSystemParameters->levelEndSignalDelay = 1.5f;
+        initializer->levelSystemParameters->levelWorldParameters =
+            std::make_shared<PerSceneLevelWorldParameters>();
+        initializer->currencySystemParameters = std::make_shared<CurrencySystemParameters>();
+        initializer->simpleSystemParameters = std::make_shared<SimpleSystemParameters>();
+        initializer->simpleSystemParameters->dummyParam = dummyParam;
+        initializer->supportSystemParameterHolder = std::make_shared<SupportSystemParameterHolder>();
+        initializer->storeSystemParameterHolder = std::make_shared<StoreSystemParameterHolder>();
+        initializer->skinSystemParameterHolder = std::make_shared<SkinSystemParameterHolder>();
+        initializer->missionSystemParameters = std::make_shared<MissionSystemParameters>();
+        return static_cast<GameInitializer&>(utility.AttachComponent(std::move(initializer)));
+    }
+
+    void Start(GameInitializer& initializer) { engine.GetWorld().ActivateComponent(initializer); }
+
+    GameInitializer& StartInitializer(float dummyParam = 0.5f) {
+        GameInitializer& initializer = AttachInitializer(dummyParam);
+        Start(initializer);
+        return initializer;
+    }
+
+    void Frame() {
+        clock.Advance(1.0 / 60.0);
+        engine.Step();
+    }
+
+    int EscapedCount() { return engine.GetWorld().EscapedCount(); }
+
+    eng::ManualClock clock;
+    eng::Engine engine{clock};
+};
+
+TEST_F(GameInitializerTest, StartUpCreatesTheSystemsFromTheAssets) {
+    GameInitializer& initializer = StartInitializer(2.5f);
+
+    EXPECT_EQ(EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
+    ASSERT_NE(initializer.gameSystems, nullptr);
+    ASSERT_NE(GameSystems::SimpleSystem(), nullptr);
+    EXPECT_FLOAT_EQ(GameSystems::SimpleSystem()->myParameter, 2.5f);
+}
+
+TEST_F(GameInitializerTest, EveryIdMapsToItsAssetOrHolderRecord) {
+    GameInitializer& initializer = AttachInitializer();
+
+    const SystemParameterMap expected = {
+        {GameSystemArgs::GameSpecificSystemParam, initializer.simpleSystemParameters.get()},
+        {GameSystemArgs::MissionSystemParam, initializer.missionSystemParameters.get()},
+        {GameSystemArgs::StoreSystemParam, &initializer.storeSystemParameterHolder->settings},
+        {GameSystemArgs::SkinSystemParam, &initializer.skinSystemParameterHolder->settings},
+        {GameSystemArgs::SupportSystemParam, &initializer.supportSystemParameterHolder->settings},
+        {GameSystemArgs::LevelSystemParameters, initializer.levelSystemParameters.get()},
+        {GameSystemArgs::CurrencySystemParameters, initializer.currencySystemParameters.get()},
+    };
+    EXPECT_EQ(initializer.SetupGameParameters(), expected);
+}
+
+TEST_F(GameInitializerTest, InvalidCommonParametersFailWhenTheComponentIsCreated) {
+    GameInitializer& initializer = AttachInitializer();
+    initializer.levelSystemParameters->levelTypeName = "  ";
+
+    Start(initializer);
+
+    EXPECT_EQ(EscapedCount(), 1);
+    const std::string& reported = engine.GetWorld().FirstEscaped();
+    EXPECT_NE(reported.find("OnCreate"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("LevelSystemParameters.LevelTypeName"), std::string::npos) << reported;
+}
+
+struct LookupFailure {
+    std::string name;
+    bool hasId;
+    std::shared_ptr<ISystemParameters> parameters;
+    std::type_index error;
+};
+
+TEST_F(GameInitializerTest, ABadParameterEntryAbortsTheCreation) {
+    StartInitializer(1.0f);
+    const auto* systemBefore = GameSystems::SimpleSystem();
+    const std::vector<LookupFailure> failures = {
+        {"MissingId", false, nullptr, typeid(eng::KeyNotFoundError)},
+        {"NullEntry", true, nullptr, typeid(eng::InvalidCastError)},
+        {"WrongClass", true, std::make_shared<CurrencySystemParameters>(), typeid(eng::InvalidCastError)},
+    };
+
+    for (const LookupFailure& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        SystemParameterMap systemArgs;
+        if (failure.hasId)
+            systemArgs[GameSystemArgs::GameSpecificSystemParam] = failure.parameters.get();
+
+        GameSystems systems;
+        try {
+            systems.Initialize(systemArgs);
+            ADD_FAILURE() << "no error raised";
+        } catch (const eng::Error& error) {
+            EXPECT_EQ(std::type_index(typeid(error)), failure.error) << error.what();
+        }
+        EXPECT_EQ(GameSystems::SimpleSystem(), systemBefore);
+    }
+}
+
+TEST_F(GameInitializerTest, AReviewRequestLastsUntilTheNextStartUp) {
+    GameInitializer& first = StartInitializer();
+    EXPECT_FALSE(GameInitializer::reviewRequestedForThisSession);
+
+    GameInitializer::RequestReview();
+    GameInitializer::RequestReview();
+    EXPECT_TRUE(GameInitializer::reviewRequestedForThisSession);
+
+    // Enabling again resumes the frame work only; it is not a new start-up.
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    EXPECT_TRUE(GameInitializer::reviewRequestedForThisSession);
+
+    StartInitializer();
+    EXPECT_FALSE(GameInitializer::reviewRequestedForThisSession);
+}
+
+TEST_F(GameInitializerTest, ReEnablingKeepsTheSystemsOfTheFirstStartUp) {
+    GameInitializer& initializer = StartInitializer(3.0f);
+    const auto* system = GameSystems::SimpleSystem();
+
+    initializer.SetEnabled(false);
+    initializer.simpleSystemParameters->dummyParam = 4.0f;
+    initializer.SetEnabled(true);
+
+    EXPECT_EQ(GameSystems::SimpleSystem(), system);
+    EXPECT_FLOAT_EQ(GameSystems::SimpleSystem()->myParameter, 3.0f);
+}
+
+TEST_F(GameInitializerTest, SkinStartStepRunsOnTheFirstFrameOnly) {
+    SkinSystem& skins = GameSystemsTestAccess::InstallFreshSkinSystem();
+    SkinSystem::IsInitialized = true;
+
+    GameInitializer& initializer = StartInitializer();
+    EXPECT_FALSE(skins.hasPassedStart) << "ran during start-up";
+
+    Frame();
+    EXPECT_TRUE(skins.hasPassedStart);
+
+    initializer.SetEnabled(false);
+    Frame();
+    initializer.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(GameSystems::SkinSystem(), &skins);
+    EXPECT_TRUE(skins.hasPassedStart);
+    EXPECT_EQ(EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
+}
+
+}  // namespace

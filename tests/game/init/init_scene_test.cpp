@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "commons/init/init_types.h"
+#include "commons/levels/level_world_parameters.h"
+#include "commons/timer/timer_types.h"
+#include "commons/timer/timer_utility.h"
+#include "engine/data/catalogue.h"
+#include "engine/data/scene_loader.h"
+#include "engine/data/type_registry.h"
+#include "engine/engine.h"
+#include "engine/time/clock.h"
+#include "game/init/game_initializer.h"
+#include "game/init/init_types.h"
+
+namespace {
+
+using quellon::Commons::Levels::ILevelWorldParameters;
+using quellon::Commons::Utility::Timer::TimerUtility;
+using quellon::Vantrel::Init::GameInitializer;
+using quellon::Vantrel::Init::GameSystems;
+
+// The types the game registers at boot, for the Init scene.
+struct InitSceneTypes : eng::TypeRegistry {
+    InitSceneTypes() {
+        eng::RegisterEngineTypes(*this);
+        quellon::Commons::Utility::Timer::RegisterTimerTypes(*this);
+        RegisterCommonsInitTypes(*this);
+        RegisterGameInitTypes(*this);
+    }
+};
+
+// The shipped Init scene and its parameter assets, loaded as the game boots them.
+class InitSceneTest : public ::testing::Test {
+  protected:
+    InitSceneTypes types;
+    eng::Catalogue catalogue{VANTREL_SOURCE_DIR "/content", types};
+    eng::SceneLoader loader{catalogue};
+    eng::ManualClock clock;
+    eng::Engine engine{clock, {}, &loader};
+};
+
+TEST_F(InitSceneTest, StartsUpFromTheShippedAssets) {
+    engine.Boot("Init");
+    EXPECT_EQ(engine.GetWorld().EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
+
+    auto* initializer = eng::FindFirst<GameInitializer>();
+    ASSERT_NE(initializer, nullptr);
+    EXPECT_EQ(initializer->GetObject().Name(), "Utility");
+    ASSERT_NE(initializer->GetObject().Parent(), nullptr);
+    EXPECT_EQ(initializer->GetObject().Parent()->Name(), "Initializers");
+    EXPECT_NE(eng::FindFirst<TimerUtility>(), nullptr);
+
+    const auto& level = *initializer->levelSystemParameters;
+    EXPECT_FLOAT_EQ(level.levelEndSignalDelay, 1.5f);
+    EXPECT_NE(dynamic_cast<const ILevelWorldParameters*>(level.levelWorldParameters.get()), nullptr);
+    EXPECT_EQ(initializer->currencySystemParameters->startingSoftCurrencyAmount, 0);
+    EXPECT_FALSE(initializer->currencySystemParameters->immediatelyAddCollectedCurrencyToBank);
+    EXPECT_GE(initializer->storeSystemParameterHolder->settings.levelCountForNewSkinUnlock, 1);
+
+    // The missions after the tutorial ones repeat, so there must be some.
+    const auto& missions = *initializer->missionSystemParameters;
+    EXPECT_GT(static_cast<int>(missions.missions.size()), missions.tutorialLevelsCount);
+
+    ASSERT_NE(GameSystems::SimpleSystem(), nullptr);
+    EXPECT_FLOAT_EQ(GameSystems::SimpleSystem()->myParameter,
+                    initializer->simpleSystemParameters->dummyParam);
+}
+
+}  // namespace
