@@ -25,7 +25,7 @@ float CountdownTimer::Progress() const {
     // A timer of no length is over as soon as it is looked at.
     if (duration_ <= 0.0f)
         return 1.0f;
-    return (duration_ - remaining_) / duration_;
+    return (duration_ - std::clamp(remaining_, 0.0f, duration_)) / duration_;
 }
 
 void CountdownTimer::SetCallbacks(TimerCallback callback, TimerProgressCallback percentCallback) {

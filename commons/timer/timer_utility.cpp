@@ -135,7 +135,7 @@ void TimerUtility::Count(std::vector<std::shared_ptr<TimerType>>& timers, float 
     // Backwards, so timers ending together call back newest first. A callback may register more
     // timers; they land past the walk and count from the next frame.
     walking_ = true;
-    for (std::size_t i = 0; i < timers.size(); ++i) {
+    for (std::size_t i = timers.size(); i-- > 0;) {
         CountdownTimer& timer = *timers[i];
         if (levelPaused_ && timer.Scope() == CountdownScope::Level)
             continue;

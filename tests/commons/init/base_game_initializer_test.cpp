@@ -105,23 +105,23 @@ std::vector<ValidityCase> ValidityCases() {
         {"NegativeStartingAmount",
          [](BaseGameInitializer& i) { i.currencySystemParameters->startingSoftCurrencyAmount = -1; },
          kOutOfRange, kStartingAmount, kLessThanZero},
-        // Two faults: only the earlier rule is reported.
-        {"BlankTypeNameBeforeNegativeDelay",
+        // Two faults in neighbouring rules: only the earlier is reported.
+        {"BlankTypeNameBeforeBlankWorldTypeName",
          [](BaseGameInitializer& i) {
              LevelOf(i).levelTypeName = " ";
-             LevelOf(i).levelEndSignalDelay = -1.0f;
+             LevelOf(i).levelWorldTypeName = "";
          },
          kNull, kLevelTypeName, kNullOrEmpty},
-        {"BlankWorldTypeNameBeforeMissingWorld",
+        {"BlankWorldTypeNameBeforeNegativeDelay",
          [](BaseGameInitializer& i) {
              LevelOf(i).levelWorldTypeName = "";
-             LevelOf(i).levelWorldParameters = nullptr;
+             LevelOf(i).levelEndSignalDelay = -1.0f;
          },
          kNull, kLevelWorldTypeName, kNullOrEmpty},
-        {"NegativeDelayBeforeNegativeStartingAmount",
+        {"NegativeDelayBeforeMissingWorld",
          [](BaseGameInitializer& i) {
              LevelOf(i).levelEndSignalDelay = -1.0f;
-             i.currencySystemParameters->startingSoftCurrencyAmount = -5;
+             LevelOf(i).levelWorldParameters = nullptr;
          },
          kOutOfRange, kDelay, kLessThanZero},
         {"MissingWorldBeforeNegativeStartingAmount",

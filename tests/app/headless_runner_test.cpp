@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+RunResult RunGame(const std::string& arguments) {
+    const std::string command = std::string(VANTREL_BINARY) + " " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) result.output += buffer.data();
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+const std::filesystem::path kContent = std::filesystem::path(VANTREL_SOURCE_DIR) / "content";
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(HeadlessRunnerTest, BootsTheShippedContentAndExitsCleanly) {
+    testsupport::TempDir data;
+    const RunResult run = RunGame("--headless --frames 120 --seed 7 --data-dir " + data.Path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+#ifdef VANTREL_DEVELOPMENT
+    EXPECT_NE(run.output.find("120 frames, seed 7"), std::string::npos) << "development builds show DebugWrapper lines";
+#else
+    EXPECT_EQ(run.output.find("120 frames, seed 7"), std::string::npos) << "release builds hide DebugWrapper lines";
+#endif
+}
+
+TEST(HeadlessRunnerTest, BadContentFailsWithTheLoadersMessage) {
+    testsupport::TempDir content;
+    content.Write("scenes/Init.scene.json", R"({ "objects": [ { "name": "A", "components": [ { "type": "nope" } ] } ] })");
+    const RunResult run = RunGame("--headless --frames 1 --content " + content.Path().string());
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_NE(run.output.find("Init.scene.json"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("/objects/0/components/0/type"), std::string::npos) << run.output;
+}
+
+TEST(HeadlessRunnerTest, AnExceptionEscapingAHookFailsTheRun) {
+    // The shipped content with a level type name left blank: the initializer's check throws.
+    testsupport::TempDir content;
+    std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);
+    const auto asset = content.Path() / "assets" / "LevelSystemParameters.asset.json";
+    std::string text = ReadFile(asset);
+    const std::string from = "\"quellon.Commons.Levels.Level\"";
+    ASSERT_NE(text.find(from), std::string::npos);
+    text.replace(text.find(from), from.size(), "\"   \"");
+    std::ofstream(asset) << text;
+
+    testsupport::TempDir data;
+    const RunResult run = RunGame("--headless --frames 5 --content " + content.Path().string() + " --data-dir " +
+                                  data.Path().string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Parameter null or empty"), std::string::npos) << run.output;
+}
+
+TEST(HeadlessRunnerTest, BadCommandLineIsAUsageError) {
+    for (const char* arguments : {"--frames", "--frames -3", "--seed x", "--bogus"}) {
+        SCOPED_TRACE(arguments);
+        const RunResult run = RunGame(std::string("--headless ") + arguments);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find("usage:"), std::string::npos);
+    }
+}
+
+}  // namespace
