@@ -15,16 +15,15 @@ void TimeoutHandler::Set(const std::string& id) {
         eng::Log::Error("[TimeoutHandler] No TimerUtility in the loaded scenes; '" + id + "' is not watched");
         return;
     }
+    if (!expectedID_.empty())
+        timers->CancelTimer(expectedID_);
     expectedTimeoutID_ = id;
     hasTimedout_ = false;
-    if (!timer_)
-        timer_ = std::make_shared<CountdownTimer>(
-            QuellonUtility::GenerateId(), operationTimeoutDelay_, CountdownScope::Game, true,
-            [this](const std::string& timerId) { OnTimeout(timerId); }, TimerProgressCallback{}, lifetime_);
-    auto timer = std::static_pointer_cast<CountdownTimer>(timer_);
-    timer->SetRemaining(operationTimeoutDelay_);
-    timer->SetObsolete(false);
-    expectedID_ = timers->RegisterTimer(timer);
+    // A fresh timer object for every run: re-listing the previous one while it is still listed would
+    // count it down twice per frame and time out early.
+    expectedID_ = timers->RegisterTimer(std::make_shared<CountdownTimer>(
+        QuellonUtility::GenerateId(), operationTimeoutDelay_, CountdownScope::Game, false,
+        [this](const std::string& timerId) { OnTimeout(timerId); }, TimerProgressCallback{}, lifetime_));
 }
 
 void TimeoutHandler::Reset() {

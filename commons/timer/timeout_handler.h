@@ -30,7 +30,6 @@ class TimeoutHandler {
     std::string expectedTimeoutID_;
     TimeoutCallback onTimeOut_;
     // Owns the timers' callbacks, which point back here: once the handler is gone they stay silent.
-    std::shared_ptr<void> timer_;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 

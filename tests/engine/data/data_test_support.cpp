@@ -12,9 +12,13 @@ std::vector<std::string>& HookLog() {
     return log;
 }
 
-void Probe::OnCreate() { HookLog().push_back("create " + label + " peer=" + (peer ? peer->label : "none")); }
+void Probe::OnCreate() {
+    HookLog().push_back("create " + label + " peer=" + (peer ? peer->label : "none"));
+}
 
-void Probe::OnEnable() { HookLog().push_back("enable " + label); }
+void Probe::OnEnable() {
+    HookLog().push_back("enable " + label);
+}
 
 void RegisterTestTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
@@ -62,13 +66,15 @@ std::filesystem::path FixtureContent() {
     return std::filesystem::path(VANTREL_SOURCE_DIR) / "tests/engine/data/fixtures/content";
 }
 
-TempContent::TempContent(const std::map<std::string, std::string>& files) {
+TempContent::TempContent(const Files& files) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test->test_suite_name()) + "." + test->name();
     for (char& c : name) {
-        if (c == '/') c = '_';
+        if (c == '/')
+            c = '_';
     }
-    root_ = std::filesystem::temp_directory_path() / ("vantrel-data-" + std::to_string(getpid()) + "-" + name);
+    root_ =
+        std::filesystem::temp_directory_path() / ("vantrel-data-" + std::to_string(getpid()) + "-" + name);
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
     for (const auto& [path, text] : files) {

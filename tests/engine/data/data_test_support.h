@@ -22,7 +22,7 @@ std::vector<std::string>& HookLog();
 
 // Logs "create <label> peer=<peer's label>" and "enable <label>": a hook sees what was bound and resolved.
 class Probe : public Component {
-public:
+  public:
     std::string label;
     Ref<Probe> peer;
     Ref<SceneObject> target;
@@ -47,7 +47,7 @@ struct Tuning {
 
 // One field of every supported kind; the defaults are what the JSON leaves untouched.
 class Everything : public Component {
-public:
+  public:
     bool flag = false;
     int count = -1;
     std::int64_t big = 0;
@@ -73,7 +73,7 @@ public:
 };
 
 class Settings : public Asset {
-public:
+  public:
     int lives = 3;
     std::shared_ptr<AudioClip> jingle;
     Tuning tuning;
@@ -86,9 +86,12 @@ void RegisterTestTypes(TypeRegistry& types);
 // The checked-in content root under fixtures/.
 std::filesystem::path FixtureContent();
 
+// Content files by path under the root.
+using Files = std::map<std::string, std::string>;
+
 // A content root in a fresh temporary directory, removed afterwards. Keys are paths under the root.
 class TempContent {
-public:
+  public:
     explicit TempContent(const std::map<std::string, std::string>& files);
     ~TempContent();
     TempContent(const TempContent&) = delete;
@@ -96,13 +99,13 @@ public:
 
     const std::filesystem::path& Root() const { return root_; }
 
-private:
+  private:
     std::filesystem::path root_;
 };
 
 // Registry, catalogue (bound to Assets), scene loader and an engine on a manual clock; one at a time.
 class DataHarness {
-public:
+  public:
     explicit DataHarness(const std::filesystem::path& root);
     ~DataHarness();
     DataHarness(const DataHarness&) = delete;

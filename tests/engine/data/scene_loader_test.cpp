@@ -16,7 +16,8 @@ using ::testing::ElementsAre;
 
 SceneObject& RootNamed(const Scene& scene, const std::string& name) {
     for (const auto& root : scene.Roots()) {
-        if (root->Name() == name) return *root;
+        if (root->Name() == name)
+            return *root;
     }
     throw std::runtime_error("no root named " + name);
 }
@@ -83,8 +84,9 @@ TEST(SceneLoader, InactiveObjectsGetTheirHooksWhenFirstActivated) {
     RootNamed(scene, "Sleeper").SetActive(true);
     RootNamed(scene, "Shooter").SetActive(true);
 
-    EXPECT_THAT(HookLog(), ElementsAre("create sleeper peer=none", "enable sleeper", "create shooter peer=none",
-                                       "enable shooter", "create barrel peer=shooter", "enable barrel"));
+    EXPECT_THAT(HookLog(),
+                ElementsAre("create sleeper peer=none", "enable sleeper", "create shooter peer=none",
+                            "enable shooter", "create barrel peer=shooter", "enable barrel"));
 }
 
 TEST(SceneLoader, PlacedTemplatesAreFreshCopiesWithThePlacementOverTheirRoot) {
