@@ -51,6 +51,7 @@ Scene& Engine::BuildScene(std::string_view name) {
         }
     } catch (...) {
         world_.PopBuildTarget();
+        world_.DiscardScene(scene);
         throw;
     }
     world_.PopBuildTarget();

@@ -18,29 +18,28 @@ namespace {
 // An integer, or a number with no fractional part ("2.0" from tools that write every number as a float).
 std::int64_t ReadWholeNumber(const nlohmann::json& value, const BindContext& context, const std::string& path,
                              std::int64_t lowest, std::int64_t highest) {
-    const std::string expected = "an integer";
+    if (!value.is_number())
+        FailExpected(context, path, "an integer", value);
+    if (value.is_number_float() && std::trunc(value.get<double>()) != value.get<double>()) {
+        context.Fail(path, "expected an integer, found " + value.dump());
+    }
+    // Each representation compared in its own type, so a huge value cannot wrap into range.
+    bool inRange = false;
     if (value.is_number_unsigned()) {
-        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(highest)) {
-            context.Fail(path, expected + " in range, found " + value.dump());
-        }
-        return static_cast<std::int64_t>(value.get<std::uint64_t>());
-    }
-    std::int64_t whole = 0;
-    if (value.is_number_integer()) {
-        whole = value.get<std::int64_t>();
-    } else if (value.is_number_float()) {
-        const double number = value.get<double>();
-        if (std::trunc(number) != number)
-            context.Fail(path, expected + ", found " + value.dump());
-        if (number < -9.2e18 || number > 9.2e18)
-            context.Fail(path, expected + " in range, found " + value.dump());
-        whole = static_cast<std::int64_t>(number);
+        inRange = value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest);
+    } else if (value.is_number_integer()) {
+        inRange = value.get<std::int64_t>() >= lowest && value.get<std::int64_t>() <= highest;
     } else {
-        FailExpected(context, path, expected, value);
+        // highest + 1 is exact in a double for 32 bits and rounds to 2^63 for 64, both just past the range.
+        inRange = value.get<double>() >= static_cast<double>(lowest) &&
+                  value.get<double>() < static_cast<double>(highest) + 1.0;
     }
-    if (whole < lowest || whole > highest)
-        context.Fail(path, expected + " in range, found " + value.dump());
-    return whole;
+    if (!inRange) {
+        context.Fail(path, "expected an integer from " + std::to_string(lowest) + " to " +
+                               std::to_string(highest) + ", found " + value.dump());
+    }
+    return value.is_number_float() ? static_cast<std::int64_t>(value.get<double>())
+                                   : value.get<std::int64_t>();
 }
 
 template <int N>

@@ -15,7 +15,8 @@ JsonDocument ReadJsonFile(const std::filesystem::path& path, std::string display
     std::ostringstream text;
     text << in.rdbuf();
     try {
-        return {std::move(displayName), nlohmann::json::parse(text.str())};
+        nlohmann::json json = nlohmann::json::parse(text.str());
+        return {std::move(displayName), std::move(json)};
     } catch (const nlohmann::json::parse_error& error) {
         // Drop the library's "[json.exception.parse_error.101] " prefix; the rest names line and column.
         std::string what = error.what();

@@ -44,26 +44,20 @@ SceneObject& ObjectBuilder::BuildObject(const nlohmann::json& entry, const std::
     ExpectObjectWithKeys(entry,
                          {"id", "name", "active", "layer", "tag", "transform", "components", "children"},
                          context_.File(), path);
-    const nlohmann::json* id = Find(entry, "id");
-    std::string idText;
-    if (id != nullptr) {
-        idText = detail::ReadString(*id, context_, JsonChild(path, "id"));
-        if (idText.empty())
-            context_.Fail(JsonChild(path, "id"), "expected a non-empty id, found an empty string");
-    }
+    const std::optional<std::string> id = ReadId(entry, path);
 
     std::string name = "Object";
     if (placement != nullptr && placement->name) {
         name = *placement->name;
     } else if (const nlohmann::json* value = Find(entry, "name")) {
         name = detail::ReadString(*value, context_, JsonChild(path, "name"));
-    } else if (!idText.empty()) {
-        name = idText;
+    } else if (id) {
+        name = *id;
     }
 
     SceneObject& object = World::Current().CreateObject(std::move(name), parent);
-    if (id != nullptr)
-        context_.DeclareId(idText, object, JsonChild(path, "id"));
+    if (id)
+        context_.DeclareId(*id, object, JsonChild(path, "id"));
 
     // Deactivating a fresh object runs no hooks (nothing is enabled yet); activating could, so objects
     // start active and only ever go inactive here.
@@ -121,6 +115,16 @@ SceneObject& ObjectBuilder::BuildObject(const nlohmann::json& entry, const std::
             Build((*children)[i], JsonChild(childrenPath, i), &object);
     }
     return object;
+}
+
+std::optional<std::string> ObjectBuilder::ReadId(const nlohmann::json& entry, const std::string& path) const {
+    const nlohmann::json* value = Find(entry, "id");
+    if (value == nullptr)
+        return std::nullopt;
+    std::string id = detail::ReadString(*value, context_, JsonChild(path, "id"));
+    if (id.empty())
+        context_.Fail(JsonChild(path, "id"), "expected a non-empty id, found an empty string");
+    return id;
 }
 
 void ObjectBuilder::BuildComponent(const nlohmann::json& entry, const std::string& path,
@@ -212,13 +216,8 @@ SceneObject& ObjectBuilder::BuildPlacement(const nlohmann::json& entry, const st
     chain.push_back(templateName);
     SceneObject& root = BuildTemplate(catalogue_, *source, parent, placement, std::move(chain));
 
-    if (const nlohmann::json* id = Find(entry, "id")) {
-        const std::string idPath = JsonChild(path, "id");
-        const std::string idText = detail::ReadString(*id, context_, idPath);
-        if (idText.empty())
-            context_.Fail(idPath, "expected a non-empty id, found an empty string");
-        context_.DeclareId(idText, root, idPath);
-    }
+    if (const std::optional<std::string> id = ReadId(entry, path))
+        context_.DeclareId(*id, root, JsonChild(path, "id"));
     if (const nlohmann::json* overrides = Find(entry, "overrides"))
         ApplyOverrides(*overrides, JsonChild(path, "overrides"), root);
     return root;

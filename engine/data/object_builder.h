@@ -45,6 +45,7 @@ class ObjectBuilder {
                              const RootPlacement* placement);
     SceneObject& BuildPlacement(const nlohmann::json& entry, const std::string& path, SceneObject* parent,
                                 const RootPlacement* outer);
+    std::optional<std::string> ReadId(const nlohmann::json& entry, const std::string& path) const;
     void BuildComponent(const nlohmann::json& entry, const std::string& path, SceneObject& object);
     void ApplyOverrides(const nlohmann::json& overrides, const std::string& path, SceneObject& root);
     // The placement keys of a template placement entry, with outer (the placement around it) winning.

@@ -8,36 +8,9 @@
 #include <vector>
 
 #include "engine/events/subscription.h"
-#include "engine/object/object.h"
+#include "engine/object/owner.h"
 
 namespace eng::detail {
-
-// Who a handler belongs to; the handler is skipped once the owner is gone.
-class HandlerOwner {
-  public:
-    HandlerOwner() = default;
-    explicit HandlerOwner(WeakObject object) : kind_(Kind::kObject), object_(object) {}
-    explicit HandlerOwner(std::weak_ptr<const void> pointer)
-        : kind_(Kind::kPointer), pointer_(std::move(pointer)) {}
-
-    bool Alive() const {
-        switch (kind_) {
-            case Kind::kNone:
-                return true;
-            case Kind::kObject:
-                return object_.Alive();
-            case Kind::kPointer:
-                return !pointer_.expired();
-        }
-        return false;
-    }
-
-  private:
-    enum class Kind { kNone, kObject, kPointer };
-    Kind kind_ = Kind::kNone;
-    WeakObject object_;
-    std::weak_ptr<const void> pointer_;
-};
 
 // The copy-on-write handler list behind Event and Request. Reading takes the current immutable list;
 // every change builds a new one, so a raise in progress keeps walking the list it started with.
@@ -50,7 +23,7 @@ class HandlerList {
     HandlerList(HandlerList&&) noexcept = default;
     HandlerList& operator=(HandlerList&&) noexcept = default;
 
-    Subscription Add(Fn fn, HandlerOwner owner) {
+    Subscription Add(Fn fn, CallbackOwner owner) {
         if (!fn) {
             return Subscription();
         }
@@ -87,7 +60,7 @@ class HandlerList {
   private:
     struct Entry {
         std::uint64_t id = 0;
-        HandlerOwner owner;
+        CallbackOwner owner;
         // Shared between list versions so a stateful handler stays one object across copies.
         std::shared_ptr<const Fn> fn;
     };
@@ -99,7 +72,7 @@ class HandlerList {
         static constexpr std::uint64_t kNoEntry = 0;
         std::uint64_t nextId = kNoEntry + 1;
 
-        std::uint64_t Add(Fn fn, HandlerOwner owner) {
+        std::uint64_t Add(Fn fn, CallbackOwner owner) {
             // Take the id first: replacing the list may destroy dropped handlers, which may subscribe again.
             const std::uint64_t id = nextId++;
             Entries next = LiveEntriesExcept(kNoEntry);

@@ -26,13 +26,13 @@ class Request<R(A...)> {
     using Handler = std::function<R(A...)>;
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
-        return handlers_.Add(std::move(handler), detail::HandlerOwner());
+        return handlers_.Add(std::move(handler), CallbackOwner());
     }
     [[nodiscard]] Subscription Subscribe(Handler handler, WeakObject owner) {
-        return handlers_.Add(std::move(handler), detail::HandlerOwner(owner));
+        return handlers_.Add(std::move(handler), CallbackOwner(owner));
     }
     [[nodiscard]] Subscription Subscribe(Handler handler, std::weak_ptr<const void> owner) {
-        return handlers_.Add(std::move(handler), detail::HandlerOwner(std::move(owner)));
+        return handlers_.Add(std::move(handler), CallbackOwner(std::move(owner)));
     }
 
     // std::nullopt when no handler ran.

@@ -92,6 +92,14 @@ bool World::SetActiveScene(Scene& scene) {
 
 Scene* World::TargetScene() const { return !buildTargets_.empty() ? buildTargets_.back() : active_; }
 
+void World::DiscardScene(Scene& scene) {
+    for (const auto& root : scene.roots_) ForgetComponents(*root);
+    CompactRoutines();
+    if (active_ == &scene) active_ = nullptr;
+    std::erase_if(scenes_, [&](const auto& owned) { return owned.get() == &scene; });
+    if (active_ == nullptr && !scenes_.empty()) active_ = scenes_.back().get();
+}
+
 void World::UnloadScene(Scene& scene) {
     if (scene.unloading_) return;
     const auto roots = Snapshot(scene.roots_);

@@ -38,6 +38,8 @@ public:
     Scene* TargetScene() const;
     // Marks a scene loaded (after its build and hooks).
     void MarkLoaded(Scene& scene) { scene.loaded_ = true; }
+    // Drops a scene whose build failed before any of its hooks ran.
+    void DiscardScene(Scene& scene);
     // Runs disable then destroy hooks for every object of the scene; frees it at the end of the frame.
     void UnloadScene(Scene& scene);
     // Detaches a root object from its parent and moves it to another scene.

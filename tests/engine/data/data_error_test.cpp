@@ -39,6 +39,10 @@ struct BadFileCase {
     const char* resource = nullptr;
 };
 
+void PrintTo(const BadFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const std::string kTemplate =
     R"({ "root": { "components": [ { "type": "test.Probe" } ], "children": [ { "id": "barrel" } ] } })";
 
@@ -72,7 +76,7 @@ const BadFileCase kBadFiles[] = {
      {{kSceneFile, Scene(EverythingWith(R"({ "count": 3000000000 })"))}},
      kSceneFile,
      kFields + "/count",
-     "expected an integer in range, found 3000000000"},
+     "expected an integer from -2147483648 to 2147483647, found 3000000000"},
     {"BooleanExpected",
      {{kSceneFile, Scene(EverythingWith(R"({ "flag": 1 })"))}},
      kSceneFile,

@@ -18,6 +18,10 @@ public:
     bool HasScene(std::string_view name) const override { return name != "Missing"; }
     void Build(std::string_view name, eng::Scene&) override {
         journal_.push_back("build " + std::string(name));
+        if (name == "Broken") {
+            eng::CreateObject("HalfBuilt").AttachComponent(std::make_unique<testsupport::Recorder>(&journal_, "half"));
+            throw std::runtime_error("bad file");
+        }
         eng::SceneObject& object = eng::CreateObject(std::string(name) + "Root");
         object.AttachComponent(std::make_unique<testsupport::Recorder>(&journal_, std::string(name)));
     }
@@ -69,6 +73,15 @@ TEST_F(SceneLoadingTest, UnloadRunsDisableThenDestroyHooksBeforeItsNotification)
     journal.clear();
     world.Step();
     EXPECT_EQ(journal.front(), "build Level_01") << "a scene just unloaded can load again";
+}
+
+TEST_F(SceneLoadingTest, AFailedBuildLeavesNothingBehind) {
+    world.Engine().LoadSceneAsync("Broken");
+    world.Step(2);
+    EXPECT_EQ(journal, (Journal{"build Broken"})) << "no hooks and no loaded notification";
+    EXPECT_EQ(world.World().FindScene("Broken"), nullptr);
+    EXPECT_EQ(eng::FindFirst<testsupport::Recorder>(), nullptr);
+    EXPECT_EQ(world.World().ActiveScene(), &world.Scene());
 }
 
 TEST(SceneLatencyTest, RequestsCompleteInOrderAfterTheConfiguredLatency) {
