@@ -234,4 +234,27 @@ Catalogue& Assets::Current() {
     return *boundCatalogue;
 }
 
+std::size_t Catalogue::ReleaseUnused() {
+    // Releasing one asset may leave the assets it referred to unused in turn.
+    std::size_t released = 0;
+    for (bool again = true; again;) {
+        again = false;
+        for (auto it = loaded_.begin(); it != loaded_.end();) {
+            if (it->second.use_count() == 1) {
+                it = loaded_.erase(it);
+                ++released;
+                again = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    return released;
+}
+
+void Assets::ReleaseUnused() {
+    if (IsBound())
+        Current().ReleaseUnused();
+}
+
 }  // namespace eng

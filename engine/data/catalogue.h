@@ -64,6 +64,9 @@ class Catalogue {
         return std::dynamic_pointer_cast<T>(LoadResource(name));
     }
 
+    // Drops cached assets nothing else holds any more (a later load reads them again); returns how many.
+    std::size_t ReleaseUnused();
+
   private:
     enum class FileKind { Scene, Template, Asset };
     struct Entry {
@@ -106,6 +109,8 @@ class Assets {
     static std::shared_ptr<T> TryLoad(std::string_view name) {
         return Current().TryLoad<T>(name);
     }
+    // Releases assets no longer referenced; does nothing when no catalogue is bound.
+    static void ReleaseUnused();
 };
 
 }  // namespace eng

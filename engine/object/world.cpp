@@ -101,7 +101,7 @@ void World::DiscardScene(Scene& scene) {
 }
 
 void World::UnloadScene(Scene& scene) {
-    if (scene.unloading_) return;
+    if (scene.unloading_ || &scene == persistent_) return;
     const auto roots = Snapshot(scene.roots_);
     ForEachAlive<SceneObject>(roots, [&](SceneObject& root) {
         if (root.ActiveInHierarchy()) DeactivateTree(root);
@@ -119,6 +119,16 @@ void World::UnloadScene(Scene& scene) {
         }
     }
     scenesToFree_.push_back(&scene);
+}
+
+Scene& World::PersistentScene() {
+    if (persistent_ == nullptr) {
+        Scene* active = active_;
+        persistent_ = &CreateScene(std::string(kPersistentSceneName));
+        persistent_->loaded_ = true;
+        active_ = active != nullptr ? active : persistent_;
+    }
+    return *persistent_;
 }
 
 void World::MoveToScene(SceneObject& object, Scene& scene) {

@@ -23,6 +23,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    static constexpr std::string_view kPersistentSceneName = "DontDestroyOnLoad";
+
     static World& Current();
     static bool Exists();
 
@@ -42,6 +44,9 @@ public:
     void DiscardScene(Scene& scene);
     // Runs disable then destroy hooks for every object of the scene; frees it at the end of the frame.
     void UnloadScene(Scene& scene);
+    // The scene of objects that survive every scene load and unload; created on first use.
+    Scene& PersistentScene();
+    void KeepAcrossSceneLoads(SceneObject& object) { MoveToScene(object, PersistentScene()); }
     // Detaches a root object from its parent and moves it to another scene.
     void MoveToScene(SceneObject& object, Scene& scene);
 
@@ -135,6 +140,7 @@ private:
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
+    Scene* persistent_ = nullptr;
     std::vector<Scene*> buildTargets_;
     int nextSceneHandle_ = 1;
     std::uint64_t nextSequence_ = 1;

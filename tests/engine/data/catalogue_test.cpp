@@ -53,6 +53,17 @@ TEST_F(CatalogueTest, EveryLoadOfANameIsTheSameObject) {
     EXPECT_EQ(settings->jingle, catalogue.Load<AudioClip>("Hit"));
 }
 
+TEST_F(CatalogueTest, ReleasingUnusedAssetsKeepsWhatIsStillHeld) {
+    Catalogue catalogue(FixtureContent(), types);
+    std::weak_ptr<Settings> dropped = catalogue.Load<Settings>("GameSettings");
+    const std::shared_ptr<AudioClip> held = catalogue.Load<AudioClip>("Hit");
+
+    EXPECT_EQ(catalogue.ReleaseUnused(), 1u) << "the settings asset; the clip it referred to is still held here";
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(catalogue.Load<AudioClip>("Hit"), held);
+    EXPECT_NE(catalogue.Load<Settings>("GameSettings"), nullptr) << "a released asset loads again";
+}
+
 TEST_F(CatalogueTest, AssetFieldsAreBoundOverTheirDefaults) {
     Catalogue catalogue(FixtureContent(), types);
 

@@ -101,3 +101,22 @@ TEST(SceneLatencyTest, RequestsCompleteInOrderAfterTheConfiguredLatency) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneLoadingTest, ObjectsKeptAcrossSceneLoadsOutliveTheirScene) {
+    world.Engine().LoadSceneAsync("Level_01");
+    world.Step();
+    eng::Scene* level = world.World().FindScene("Level_01");
+    eng::SceneObject& kept = *level->Root(0);
+    world.World().KeepAcrossSceneLoads(kept);
+    const eng::Ref<eng::SceneObject> ref(&kept);
+    journal.clear();
+    world.Engine().UnloadSceneAsync("Level_01");
+    world.Step();
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(ref->GetScene().Name(), eng::World::kPersistentSceneName);
+    EXPECT_EQ(journal, (Journal{"unloaded Level_01", "Level_01:Frame"}));
+}
+
+}  // namespace
