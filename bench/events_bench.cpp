@@ -9,25 +9,7 @@
 #include "engine/events/event.h"
 #include "engine/object/object.h"
 
-// Counts every heap allocation in this program so the benchmark can prove Raise makes none.
-namespace {
-std::size_t allocationCount = 0;
-}  // namespace
-
-// Out of line, like the deletes: once inlined, the compiler sees malloc/free pair with new/delete and warns.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "bench/allocation_counter.h"
 
 namespace {
 
@@ -35,11 +17,11 @@ class Rim : public eng::Object {};
 
 // Checked outside the timed loop, where counting cannot skew the timing.
 bool RaiseAllocates(const eng::Event<int>& event) {
-    const std::size_t before = allocationCount;
+    const std::size_t before = bench::allocationCount;
     for (int i = 0; i < 64; ++i) {
         event.Raise(i);
     }
-    return allocationCount != before;
+    return bench::allocationCount != before;
 }
 
 void RunRaise(benchmark::State& state, const eng::Event<int>& event) {

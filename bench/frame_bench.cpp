@@ -7,18 +7,7 @@
 #include "engine/engine.h"
 #include "engine/object/world.h"
 
-// Counts heap allocations so the benchmark can report allocations per steady-state frame.
-namespace {
-std::size_t allocationCount = 0;
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "bench/allocation_counter.h"
 
 namespace {
 
@@ -37,7 +26,7 @@ void RunFrames(benchmark::State& state, int components) {
         clock.Advance(1.0 / 60.0);
         engine.Step();
     }
-    const std::size_t before = allocationCount;
+    const std::size_t before = bench::allocationCount;
     std::int64_t frames = 0;
     for (auto _ : state) {
         clock.Advance(1.0 / 60.0);
@@ -45,7 +34,7 @@ void RunFrames(benchmark::State& state, int components) {
         ++frames;
     }
     state.counters["allocs/frame"] =
-        frames > 0 ? static_cast<double>(allocationCount - before) / static_cast<double>(frames) : 0.0;
+        frames > 0 ? static_cast<double>(bench::allocationCount - before) / static_cast<double>(frames) : 0.0;
 }
 
 void BM_EmptyFrame(benchmark::State& state) { RunFrames(state, 0); }

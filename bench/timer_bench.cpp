@@ -11,25 +11,7 @@
 #include "engine/object/world.h"
 #include "engine/time/clock.h"
 
-// Counts every heap allocation so the benchmark can show a steady frame of the service makes none.
-namespace {
-std::size_t allocationCount = 0;
-}  // namespace
-
-// Out of line: once inlined, the compiler sees malloc/free pair with new/delete and warns.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "bench/allocation_counter.h"
 
 namespace {
 
@@ -64,10 +46,10 @@ class Rig {
 
 // Checked outside the timed loop, where counting cannot skew the timing.
 std::size_t ServiceFrameAllocations(TimerUtility& timers) {
-    const std::size_t before = allocationCount;
+    const std::size_t before = bench::allocationCount;
     for (int i = 0; i < 64; ++i)
         timers.OnFrame();
-    return allocationCount - before;
+    return bench::allocationCount - before;
 }
 
 void BM_FrameWithPendingTimers(benchmark::State& state) {
