@@ -14,13 +14,15 @@ struct RunOptions {
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path contentDir;
+    // Set by --print-save: print this save file instead of running.
+    std::optional<std::filesystem::path> printSave;
 };
 
 struct CommandLineError {
     std::string message;
 };
 
-// vantrel [--headless] [--frames N] [--seed S] [--data-dir DIR] [--content DIR]
+// vantrel [--headless] [--frames N] [--seed S] [--data-dir DIR] [--content DIR] | vantrel --print-save FILE
 std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv,
                                                             std::filesystem::path defaultContent);
 

@@ -3,6 +3,8 @@
 
 #include "app/command_line.h"
 #include "app/headless_runner.h"
+#include "app/print_save.h"
+#include "game/data/persistence_kinds_registration.h"
 
 int main(int argc, char** argv) {
     using namespace vantrel::app;
@@ -12,6 +14,9 @@ int main(int argc, char** argv) {
         return kUsage;
     }
     const RunOptions& options = std::get<RunOptions>(parsed);
+    if (options.printSave)
+        return PrintSave(*options.printSave, std::cout, std::cerr);
+    quellon::Vantrel::RegisterPersistenceKinds();
     if (!options.headless) {
         std::cerr << "vantrel: the desktop front end is not built yet; running headless\n";
     }

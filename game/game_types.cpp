@@ -2,6 +2,7 @@
 
 #include "commons/commons_types.h"
 #include "engine/data/type_registry.h"
+#include "game/gameplay/gameplay_types.h"
 #include "game/init/init_types.h"
 
 namespace quellon::Vantrel {
@@ -10,6 +11,7 @@ void RegisterAllTypes(eng::TypeRegistry& types) {
     eng::RegisterEngineTypes(types);
     quellon::Commons::RegisterTypes(types);
     RegisterGameInitTypes(types);
+    RegisterGameplayTypes(types);
 }
 
 }  // namespace quellon::Vantrel

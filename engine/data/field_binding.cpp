@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/format.h"
 #include "engine/data/type_registry.h"
 
 namespace eng::detail {
@@ -52,6 +53,21 @@ std::array<float, N> ReadFloats(const nlohmann::json& value, const BindContext& 
     for (std::size_t i = 0; i < N; ++i)
         floats[i] = static_cast<float>(ReadNumber(value[i], context, JsonChild(path, i)));
     return floats;
+}
+
+Keyframe ReadKeyframe(const nlohmann::json& value, const BindContext& context, const std::string& path) {
+    ExpectObjectWithKeys(value, {"time", "value", "inTangent", "outTangent"}, context.File(), path);
+    const auto number = [&](const char* key, bool required) {
+        const auto it = value.find(key);
+        if (it == value.end()) {
+            if (required)
+                context.Fail(path, std::string("missing key '") + key + "'");
+            return 0.0f;
+        }
+        return static_cast<float>(ReadNumber(*it, context, JsonChild(path, key)));
+    };
+    return {number("time", true), number("value", true), number("inTangent", false),
+            number("outTangent", false)};
 }
 
 }  // namespace
@@ -119,6 +135,42 @@ Color ReadColor(const nlohmann::json& value, const BindContext& context, const s
         return {f[0], f[1], f[2], f[3]};
     }
     FailExpected(context, path, "an array of 3 or 4 numbers (r, g, b[, a])", value);
+}
+
+AnimationCurve ReadAnimationCurve(const nlohmann::json& value, const BindContext& context,
+                                  const std::string& path) {
+    const bool shortForm = value.is_array();
+    if (!shortForm && !value.is_object()) {
+        FailExpected(context, path, "a curve: an array of [time, value] pairs or an object with \"keys\"",
+                     value);
+    }
+    std::string keysPath = path;
+    const nlohmann::json* keys = &value;
+    if (!shortForm) {
+        ExpectObjectWithKeys(value, {"keys"}, context.File(), path);
+        if (!value.contains("keys"))
+            context.Fail(path, "missing key 'keys'");
+        keysPath = JsonChild(path, "keys");
+        keys = &value.at("keys");
+        ExpectArray(*keys, context, keysPath);
+    }
+    std::vector<Keyframe> keyframes;
+    keyframes.reserve(keys->size());
+    for (std::size_t i = 0; i < keys->size(); ++i) {
+        const std::string keyPath = JsonChild(keysPath, i);
+        if (shortForm) {
+            const auto f = ReadFloats<2>((*keys)[i], context, keyPath);
+            keyframes.push_back({f[0], f[1], 0.0f, 0.0f});
+        } else {
+            keyframes.push_back(ReadKeyframe((*keys)[i], context, keyPath));
+        }
+        if (i > 0 && !(keyframes[i].time > keyframes[i - 1].time)) {
+            context.Fail(keyPath, "expected keys in increasing time, found time " +
+                                      Text::Shortest(keyframes[i].time) + " after " +
+                                      Text::Shortest(keyframes[i - 1].time));
+        }
+    }
+    return AnimationCurve(std::move(keyframes));
 }
 
 std::int64_t ReadEnum(std::type_index type, const nlohmann::json& value, const BindContext& context,

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/animation_curve.h"
 #include "engine/data/asset.h"
 #include "engine/data/bind_context.h"
 #include "engine/data/json_file.h"
@@ -36,6 +37,10 @@ Vec4 ReadVec4(const nlohmann::json& value, const BindContext& context, const std
 Quat ReadQuat(const nlohmann::json& value, const BindContext& context, const std::string& path);
 // 3 or 4 numbers; alpha defaults to 1.
 Color ReadColor(const nlohmann::json& value, const BindContext& context, const std::string& path);
+// [[time, value], ...] with flat tangents, or { "keys": [ { "time", "value", "inTangent", "outTangent" } ] };
+// times must increase.
+AnimationCurve ReadAnimationCurve(const nlohmann::json& value, const BindContext& context,
+                                  const std::string& path);
 // A value name of the registered enum, or any integer.
 std::int64_t ReadEnum(std::type_index type, const nlohmann::json& value, const BindContext& context,
                       const std::string& path);
@@ -127,6 +132,8 @@ void BindValue(M& target, const nlohmann::json& value, BindContext& context, con
         target = ReadQuat(value, context, path);
     } else if constexpr (std::is_same_v<M, Color>) {
         target = ReadColor(value, context, path);
+    } else if constexpr (std::is_same_v<M, AnimationCurve>) {
+        target = ReadAnimationCurve(value, context, path);
     } else if constexpr (std::is_enum_v<M>) {
         target = static_cast<M>(ReadEnum(typeid(M), value, context, path));
     } else if constexpr (IsVector<M>::value) {

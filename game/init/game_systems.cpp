@@ -1,5 +1,6 @@
 #include "game/init/game_systems.h"
 
+#include "game/gameplay/game_settings.h"
 #include "game/init/game_system_args.h"
 #include "game/services/support_systems.h"
 #include "game/store/store_system.h"
@@ -12,7 +13,9 @@ using ProjectInitializer::GameSystemArgs;
 // Each system may rely on every system created before it; the store needs the skin system.
 void GameSystems::Initialize(const Commons::Init::SystemParameterMap& systemArgs) {
     BaseGameSystems::Initialize(systemArgs);
-    // GameSettings: load the settings asset from the resource "GameSettings".
+    // Read at this point so a broken settings asset fails the start-up; the zone and currency-tracker
+    // systems take their records from it when they arrive.
+    GameSettings::Load();
     // SupportSystems: SupportSystems::Create(parameters under SupportSystemParam, a no-op completion).
     simpleSystem_ = ProjectInitializer::SimpleSystem::Create(
         FindSystemParameters(systemArgs, GameSystemArgs::GameSpecificSystemParam));

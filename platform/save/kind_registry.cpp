@@ -28,9 +28,9 @@ const RecordKind& KindRegistry::AddRecord(RecordKind kind) {
                                 "kind");
         }
         if (member.kind == MemberKind::EnumList && !Contains(member.enumKind)) {
-            throw ArgumentError("Member " + member.name + " of " + kind.className +
-                                    " needs an enum kind of this registry.",
-                                "kind");
+            throw ArgumentError(
+                "Member " + member.name + " of " + kind.className + " needs an enum kind of this registry.",
+                "kind");
         }
     }
     for (const auto& existing : records_) {
@@ -68,11 +68,17 @@ const RecordKind* KindRegistry::FindRecordByMembers(std::span<const std::string>
         if (kind->members.size() != memberNames.size()) {
             continue;
         }
-        const bool all = std::all_of(memberNames.begin(), memberNames.end(), [&](const std::string& name) {
-            return std::any_of(kind->members.begin(), kind->members.end(),
-                               [&](const MemberSpec& member) { return member.name == name; });
-        });
-        if (all) {
+        const bool kindHasAll =
+            std::all_of(memberNames.begin(), memberNames.end(), [&](const std::string& name) {
+                return std::any_of(kind->members.begin(), kind->members.end(),
+                                   [&](const MemberSpec& member) { return member.name == name; });
+            });
+        // Both ways, so that a repeated name cannot stand in for a missing one.
+        const bool namesHaveAll =
+            std::all_of(kind->members.begin(), kind->members.end(), [&](const MemberSpec& member) {
+                return std::find(memberNames.begin(), memberNames.end(), member.name) != memberNames.end();
+            });
+        if (kindHasAll && namesHaveAll) {
             return kind.get();
         }
     }
@@ -89,7 +95,8 @@ const EnumKind* KindRegistry::FindEnum(std::string_view typeName, std::string_vi
 }
 
 bool KindRegistry::Contains(const RecordKind* kind) const {
-    return std::any_of(records_.begin(), records_.end(), [&](const auto& owned) { return owned.get() == kind; });
+    return std::any_of(records_.begin(), records_.end(),
+                       [&](const auto& owned) { return owned.get() == kind; });
 }
 
 bool KindRegistry::Contains(const EnumKind* kind) const {

@@ -72,8 +72,11 @@ namespace Vantrel.SaveFixtures
                 { "strings", Strings() },
                 { "lists", Lists() },
                 { "dictionaries", Dictionaries() },
+                { "dictionary_first", DictionaryFirst() },
                 { "many_keys", ManyKeys() },
                 { "store_null_fields", StoreNullFields() },
+                { "shared_objects", SharedObjects() },
+                { "direct_values", DirectValues() },
             };
             foreach (var sample in samples)
             {
@@ -236,6 +239,25 @@ namespace Vantrel.SaveFixtures
             };
         }
 
+        // The serialiser types the pairs' value member after the first value when that is a dictionary, and
+        // later pairs reuse that description for values of any other type.
+        static Dictionary<int, object> DictionaryFirst()
+        {
+            var typical = Typical();
+            var map = new Dictionary<int, object> { { 3, typical[3] } };
+            foreach (var pair in typical)
+            {
+                if (pair.Key != 3)
+                {
+                    map.Add(pair.Key, pair.Value);
+                }
+            }
+            map.Add(9, null);
+            map.Add(40, new List<string> { "x" });
+            map.Add(41, 2.5);
+            return map;
+        }
+
         static Dictionary<int, object> ManyKeys()
         {
             var map = new Dictionary<int, object>();
@@ -262,6 +284,36 @@ namespace Vantrel.SaveFixtures
                 { 31, new StorePersistence { currentSkins = new string[3], currentUnlockSkinZoneLevel = -1 } },
                 { 32, new StorePersistence { currentSkins = new[] { null, "HoopGold", null } } },
                 { 7, new ZonePersistence() },
+            };
+        }
+
+        // One instance under several keys is written once and referenced after.
+        static Dictionary<int, object> SharedObjects()
+        {
+            var skins = new List<string> { "BallDefault", "BallFire" };
+            var slots = new[] { "BallFire", null, "NetDefault" };
+            var store = new StorePersistence { unlockedSkins = skins, currentSkins = slots, currentUnlockSkin = "BallFire" };
+            var zones = new List<ZoneSystem.ZoneType> { ZoneSystem.ZoneType.Beach };
+            return new Dictionary<int, object>
+            {
+                { 1, skins },
+                { 2, store },
+                { 3, store },
+                { 4, slots },
+                { 5, new ZonePersistence { unlockedZoneTypes = zones } },
+                { 6, new ZonePersistence { unlockedZoneTypes = zones } },
+            };
+        }
+
+        // Collections straight under a key, and an enum value the enum does not define.
+        static Dictionary<int, object> DirectValues()
+        {
+            return new Dictionary<int, object>
+            {
+                { 1, new[] { "x", null } },
+                { 2, new string[0] },
+                { 3, new List<ZoneSystem.ZoneType> { ZoneSystem.ZoneType.Indoor, (ZoneSystem.ZoneType)7 } },
+                { 4, new List<ZoneSystem.ZoneType>() },
             };
         }
 
@@ -354,7 +406,7 @@ namespace Vantrel.SaveFixtures
             }
             else if (value is float)
             {
-                WriteDouble(sb, (float)value);
+                WriteSingle(sb, (float)value);
             }
             else if (value is double)
             {
@@ -424,19 +476,40 @@ namespace Vantrel.SaveFixtures
             }
         }
 
-        // Shortest text that parses back to the same double.
+        // A Single as its own shortest digits, not those of its widening to double.
+        static void WriteSingle(StringBuilder sb, float value)
+        {
+            for (int digits = 1; ; digits++)
+            {
+                string text = value.ToString("G" + digits, CultureInfo.InvariantCulture);
+                if ((float)double.Parse(text, CultureInfo.InvariantCulture) == value)
+                {
+                    AppendNumber(sb, text);
+                    return;
+                }
+            }
+        }
+
         static void WriteDouble(StringBuilder sb, double value)
         {
-            string text = value.ToString("R", CultureInfo.InvariantCulture);
-            if (double.Parse(text, CultureInfo.InvariantCulture) != value)
+            for (int digits = 1; ; digits++)
             {
-                text = value.ToString("G17", CultureInfo.InvariantCulture);
+                string text = value.ToString("G" + digits, CultureInfo.InvariantCulture);
+                if (double.Parse(text, CultureInfo.InvariantCulture) == value)
+                {
+                    AppendNumber(sb, text);
+                    return;
+                }
             }
+        }
+
+        static void AppendNumber(StringBuilder sb, string text)
+        {
+            sb.Append(text);
             if (text.IndexOfAny(new[] { '.', 'E', 'e' }) < 0)
             {
-                text += ".0";
+                sb.Append(".0");
             }
-            sb.Append(text);
         }
 
         static void WriteString(StringBuilder sb, string text)

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/time/clock.h"
 #include "game/init/game_system_args.h"
+#include "support/shipped_content.h"
 
 namespace quellon::Vantrel::Init {
 
@@ -49,6 +50,9 @@ using quellon::Vantrel::Support::SupportSystemParameterHolder;
 class GameInitializerTest : public ::testing::Test {
   protected:
     GameInitializerTest() { engine.GetWorld().CreateScene("Init"); }
+
+    // The start-up reads the shipped "GameSettings".
+    testsupport::ShippedContent content;
 
     GameInitializer& AttachInitializer(float dummyParam = 0.5f) {
         eng::SceneObject& initializers = eng::CreateObject("Initializers");

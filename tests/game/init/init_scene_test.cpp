@@ -2,17 +2,14 @@
 
 #include <memory>
 
-#include "commons/init/init_types.h"
 #include "commons/levels/level_world_parameters.h"
-#include "commons/timer/timer_types.h"
 #include "commons/timer/timer_utility.h"
-#include "engine/data/catalogue.h"
 #include "engine/data/scene_loader.h"
-#include "engine/data/type_registry.h"
 #include "engine/engine.h"
 #include "engine/time/clock.h"
 #include "game/init/game_initializer.h"
-#include "game/init/init_types.h"
+
+#include "support/shipped_content.h"
 
 namespace {
 
@@ -21,22 +18,11 @@ using quellon::Commons::Utility::Timer::TimerUtility;
 using quellon::Vantrel::Init::GameInitializer;
 using quellon::Vantrel::Init::GameSystems;
 
-// The types the game registers at boot, for the Init scene.
-struct InitSceneTypes : eng::TypeRegistry {
-    InitSceneTypes() {
-        eng::RegisterEngineTypes(*this);
-        quellon::Commons::Utility::Timer::RegisterTimerTypes(*this);
-        RegisterCommonsInitTypes(*this);
-        RegisterGameInitTypes(*this);
-    }
-};
-
 // The shipped Init scene and its parameter assets, loaded as the game boots them.
 class InitSceneTest : public ::testing::Test {
   protected:
-    InitSceneTypes types;
-    eng::Catalogue catalogue{VANTREL_SOURCE_DIR "/content", types};
-    eng::SceneLoader loader{catalogue};
+    testsupport::ShippedContent content;
+    eng::SceneLoader loader{content.Catalogue()};
     eng::ManualClock clock;
     eng::Engine engine{clock, {}, &loader};
 };

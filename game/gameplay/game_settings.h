@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/data/asset.h"
+#include "game/gameplay/aim_settings.h"
+#include "game/gameplay/camera_controller_settings.h"
+#include "game/gameplay/dunk_controller_settings.h"
+#include "game/gameplay/gameplay_types.h"
+#include "game/gameplay/player_controls_settings.h"
+#include "game/progression/currency_tracker_settings.h"
+#include "game/progression/zone_settings.h"
+
+namespace quellon {
+
+// The designers' tuning of play, one shared asset: start-up takes the zone and currency records, each
+// level the rest. Nothing changes it at run time.
+class GameSettings : public eng::Asset {
+  public:
+    static constexpr const char* kResourceName = "GameSettings";
+
+    // The shipped asset through the bound catalogue; every call returns the same object.
+    static std::shared_ptr<const GameSettings> Load();
+
+    const PlayerControlsSettings& ControlSettings() const { return controlSettings; }
+    const quellon::DunkControllerSettings& DunkControllerSettings() const { return dunkControllerSettings; }
+    const CameraControllerSettings& CamControllerSettings() const { return camControllerSettings; }
+    const ZoneSystemSettings& ZoneSettings() const { return zoneSettings; }
+    const CurrencyTrackerSystemSettings& CurrencyTrackerSettings() const { return currencyTrackerSettings; }
+    // Used unless the remote difficulty flag is on.
+    const AimSettings& EasyAimSettings() const { return easyAimSettings; }
+    const AimSettings& HardAimSettings() const { return hardAimSettings; }
+
+  private:
+    friend void ::RegisterGameplayTypes(eng::TypeRegistry& types);
+
+    PlayerControlsSettings controlSettings;
+    quellon::DunkControllerSettings dunkControllerSettings;
+    CameraControllerSettings camControllerSettings;
+    ZoneSystemSettings zoneSettings;
+    CurrencyTrackerSystemSettings currencyTrackerSettings;
+    AimSettings easyAimSettings;
+    AimSettings hardAimSettings;
+};
+
+}  // namespace quellon

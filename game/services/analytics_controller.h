@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "commons/utility/generic_singleton.h"
+#include "platform/analytics/analytics_client.h"
+#include "platform/analytics/analytics_parameters.h"
+
+// The game's one way to report analytics events. Each level controller reads Instance() when it
+// initialises, which sets the client up before the first event of a level.
+class AnalyticsController : public quellon::Commons::Utility::GenericSingleton<AnalyticsController> {
+  public:
+    // valueToSum is accepted for the callers' sake and not sent. parameters is nullptr for an event
+    // without a map; the map is passed on as it is, in its order.
+    static void LogEvent(std::string_view eventName, std::optional<float> valueToSum = std::nullopt,
+                         const eng::platform::AnalyticsParameters* parameters = nullptr);
+
+  protected:
+    // Switches the client's logging and session events on and initialises it with the API key of
+    // the "AnalyticsSettings" resource (DataError when the key is malformed).
+    void Initialize() override;
+
+  private:
+    static inline eng::platform::AnalyticsClient* client = nullptr;
+};

@@ -1,0 +1,27 @@
+#include "platform/analytics/analytics_client.h"
+
+#include <algorithm>
+
+#include "platform/analytics/desktop_analytics_client.h"
+
+namespace eng::platform {
+
+namespace {
+AnalyticsClient* installed = nullptr;
+}  // namespace
+
+AnalyticsClient& AnalyticsClient::Instance() {
+    if (installed != nullptr) return *installed;
+    static DesktopAnalyticsClient standIn;
+    return standIn;
+}
+
+void AnalyticsClient::Install(AnalyticsClient* client) { installed = client; }
+
+bool AnalyticsClient::IsWellFormedApiKey(std::string_view apiKey) {
+    return apiKey.size() == 32 && std::all_of(apiKey.begin(), apiKey.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+}  // namespace eng::platform

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/errors.h"
+#include "platform/settings/safe_file.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using eng::platform::SafeFile;
+
+std::span<const std::uint8_t> Bytes(const std::string& text) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    const auto bytes = SafeFile::Read(file);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : "<missing>";
+}
+
+TEST(SafeFileTest, ReplacingKeepsTheReplacedContentAsTheBackup) {
+    testsupport::TempDir dir;
+    const auto file = dir.Path() / "data";
+    const auto backup = dir.Path() / "data.bak";
+
+    SafeFile::Replace(file, Bytes("first, and longer"), backup);
+    EXPECT_EQ(ReadText(file), "first, and longer");
+    EXPECT_FALSE(std::filesystem::exists(backup));
+
+    SafeFile::Replace(file, Bytes("second"), backup);
+    SafeFile::Replace(file, Bytes("third"), backup);
+    EXPECT_EQ(ReadText(file), "third");
+    EXPECT_EQ(ReadText(backup), "second");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data.bak.tmp"));
+}
+
+TEST(SafeFileTest, LeftoversOfAnInterruptedReplaceDoNotGetInTheWay) {
+    testsupport::TempDir dir;
+    dir.Write("data", "old");
+    dir.Write("data.tmp", "half-written garbage that is longer than the new content");
+    dir.Write("data.bak.tmp", "stale");
+    SafeFile::Replace(dir.Path() / "data", Bytes("new"), dir.Path() / "data.bak");
+    EXPECT_EQ(ReadText(dir.Path() / "data"), "new");
+    EXPECT_EQ(ReadText(dir.Path() / "data.bak"), "old");
+}
+
+TEST(SafeFileTest, KeepingAsideNeverOverwritesAnEarlierBadFile) {
+    testsupport::TempDir dir;
+    dir.Write("data", "bad 1");
+    EXPECT_EQ(SafeFile::KeepAside(dir.Path() / "data"), dir.Path() / "data.corrupt-1");
+    dir.Write("data", "bad 2");
+    EXPECT_EQ(SafeFile::KeepAside(dir.Path() / "data"), dir.Path() / "data.corrupt-2");
+    EXPECT_EQ(ReadText(dir.Path() / "data.corrupt-1"), "bad 1");
+    EXPECT_EQ(ReadText(dir.Path() / "data.corrupt-2"), "bad 2");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data"));
+}
+
+TEST(SafeFileTest, ReadTellsAMissingFileFromAnUnreadableOne) {
+    testsupport::TempDir dir;
+    EXPECT_FALSE(SafeFile::Read(dir.Path() / "absent").has_value());
+    EXPECT_THROW(SafeFile::Read(dir.Path()), eng::Error);  // a directory
+    EXPECT_THROW(SafeFile::Replace(dir.Path() / "no" / "such" / "dir", Bytes("x")), eng::Error);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#include "support/fake_publisher_sdk.h"
+
+namespace testsupport {
+
+FakePublisherSdk::FakePublisherSdk() { eng::platform::PublisherSdk::Install(this); }
+
+FakePublisherSdk::~FakePublisherSdk() { eng::platform::PublisherSdk::Install(nullptr); }
+
+void FakePublisherSdk::GameStarted(std::string_view level) {
+    calls_.push_back({.operation = "GameStarted", .level = std::string(level)});
+}
+
+void FakePublisherSdk::GameFinished(bool levelComplete, int score, std::string_view level,
+                                    const eng::platform::AnalyticsParameters& properties) {
+    calls_.push_back({.operation = "GameFinished",
+                      .level = std::string(level),
+                      .levelComplete = levelComplete,
+                      .score = score,
+                      .properties = properties,
+                      .propertiesAddress = &properties});
+}
+
+}  // namespace testsupport

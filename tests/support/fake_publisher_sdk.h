@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/publisher/publisher_sdk.h"
+
+namespace testsupport {
+
+// Installs itself as the publisher SDK while it lives and records every call in order.
+class FakePublisherSdk final : public eng::platform::PublisherSdk {
+  public:
+    struct Call {
+        // "GameStarted" or "GameFinished".
+        std::string operation{};
+        std::string level{};
+        // GameFinished only.
+        bool levelComplete = false;
+        int score = 0;
+        eng::platform::AnalyticsParameters properties{};
+        // Where the map was, to check that one map object went to several services.
+        const eng::platform::AnalyticsParameters* propertiesAddress = nullptr;
+    };
+
+    FakePublisherSdk();
+    ~FakePublisherSdk() override;
+    FakePublisherSdk(const FakePublisherSdk&) = delete;
+    FakePublisherSdk& operator=(const FakePublisherSdk&) = delete;
+
+    void GameStarted(std::string_view level) override;
+    void GameFinished(bool levelComplete, int score, std::string_view level,
+                      const eng::platform::AnalyticsParameters& properties) override;
+
+    const std::vector<Call>& Calls() const { return calls_; }
+    void Clear() { calls_.clear(); }
+
+  private:
+    std::vector<Call> calls_;
+};
+
+}  // namespace testsupport
