@@ -1,6 +1,9 @@
 #include "commons/commons_types.h"
 
+#include "commons/analytics/analytics_types.h"
 #include "commons/init/init_types.h"
+#include "commons/levels/level_types.h"
+#include "commons/player/player_types.h"
 #include "commons/timer/timer_types.h"
 
 namespace quellon::Commons {
@@ -8,6 +11,9 @@ namespace quellon::Commons {
 void RegisterTypes(eng::TypeRegistry& types) {
     Utility::Timer::RegisterTimerTypes(types);
     RegisterCommonsInitTypes(types);
+    Analytics::RegisterAnalyticsTypes(types);
+    Levels::RegisterLevelTypes(types);
+    Player::RegisterPlayerTypes(types);
 }
 
 }  // namespace quellon::Commons

@@ -4,6 +4,8 @@
 #include "engine/data/type_registry.h"
 #include "game/gameplay/gameplay_types.h"
 #include "game/init/init_types.h"
+#include "game/services/services_types.h"
+#include "game/init/level_cycle_stand_in.h"
 
 namespace quellon::Vantrel {
 
@@ -11,7 +13,9 @@ void RegisterAllTypes(eng::TypeRegistry& types) {
     eng::RegisterEngineTypes(types);
     quellon::Commons::RegisterTypes(types);
     RegisterGameInitTypes(types);
+    Init::RegisterLevelCycleStandInTypes(types);
     RegisterGameplayTypes(types);
+    RegisterServicesTypes(types);
 }
 
 }  // namespace quellon::Vantrel

@@ -28,7 +28,8 @@ void AnalyticsProviderBase::OnCreate() {
         }
         distributor->Register(*this);
     }
-    if (isActive) InitializeOnAwake();
+    if (isActive)
+        InitializeOnAwake();
 }
 
 AnalyticsProviderBase::Route AnalyticsProviderBase::RouteFor(std::uint16_t eventClass) const {

@@ -51,7 +51,8 @@ class AnalyticsProviderBase : public eng::Component, public IAnalyticsTracker {
     virtual void LogSpecialEvent(std::string_view eventID);
     virtual void LogSpecialEvent(std::string_view eventID, std::span<const AnalyticsParameter> parameters);
     virtual void LogEventInternal(std::string_view eventID) = 0;
-    virtual void LogEventInternal(std::string_view eventID, std::span<const AnalyticsParameter> parameters) = 0;
+    virtual void LogEventInternal(std::string_view eventID,
+                                  std::span<const AnalyticsParameter> parameters) = 0;
     virtual void InitializeOnAwake() = 0;
 
   private:

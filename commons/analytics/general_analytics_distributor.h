@@ -13,7 +13,9 @@
 namespace quellon::Commons::Analytics {
 
 // Passes every event to each registered tracker, in registration order.
-class GeneralAnalyticsDistributor : public eng::Component, public IAnalyticsTracker, public IAnalyticsDistributor {
+class GeneralAnalyticsDistributor : public eng::Component,
+                                    public IAnalyticsTracker,
+                                    public IAnalyticsDistributor {
   public:
     // The first distributor in the loaded scenes, or nullptr.
     static GeneralAnalyticsDistributor* Get();

@@ -88,7 +88,6 @@ class Persistence {
     void Save();
 
     const std::filesystem::path& File() const { return file_; }
-    const std::filesystem::path& BackupFile() const { return backupFile_; }
 
   private:
     void Load();

@@ -129,7 +129,7 @@ const ReferenceKind& PersistenceKinds::Reference(std::type_index type) const {
 
 void PersistenceKinds::AddKey(std::int32_t key, std::type_index kind) {
     if (!IsValueKind(kind))
-        Reference(kind);
+        Reference(kind);  // throws for a kind that was never registered
     const auto [found, added] = keys_.emplace(key, kind);
     if (!added && found->second != kind) {
         throw eng::InvalidOperationError("Persistence: key " + std::to_string(key) + " already holds " +

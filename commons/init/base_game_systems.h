@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "commons/init/system_parameter_map.h"
+#include "commons/levels/level_system.h"
 
 namespace quellon::Commons::Init {
 
@@ -13,6 +16,11 @@ class BaseGameSystems {
     // Creates the common systems; a missing id or a parameter object of the wrong class raises and
     // leaves the later systems uncreated.
     virtual void Initialize(const SystemParameterMap& systemArgs);
+
+    static Levels::LevelSystem* LevelSystem() { return levelSystem_.get(); }
+
+  private:
+    static inline std::unique_ptr<Levels::LevelSystem> levelSystem_;
 };
 
 }  // namespace quellon::Commons::Init

@@ -4,4 +4,8 @@ namespace eng {
 
 Asset::~Asset() = default;
 
+std::optional<AssetFault> Asset::Validate() const {
+    return std::nullopt;
+}
+
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -8,11 +9,22 @@
 
 namespace eng {
 
+// A rule broken by an asset's bound values that its field table cannot state on its own, such as one
+// field limited by another or by an asset it refers to.
+struct AssetFault {
+    std::string field;  // JSON pointer below the asset's "fields", e.g. "/tutorialScenesCount"
+    std::string what;
+};
+
 // A shared, loaded resource. Its Object name is the resource name in the catalogue.
 class Asset : public Object {
   public:
     Asset() = default;
     ~Asset() override;
+
+    // Run by the catalogue once every field, and every asset the fields refer to, is bound; a fault
+    // fails the load naming the file and the field.
+    virtual std::optional<AssetFault> Validate() const;
 };
 
 // Opaque kinds: referenced by name from content, with no payload yet beyond what timing code needs.

@@ -208,6 +208,8 @@ std::shared_ptr<Asset> Catalogue::ReadResource(const std::string& name, const En
             BindContext context(*this, file, false);
             types_.BindFields(*info, info->assetSelf(*asset), *fields, context, "/fields");
         }
+        if (const std::optional<AssetFault> fault = asset->Validate())
+            throw DataError(file, "/fields" + fault->field, fault->what);
     }
     asset->SetName(name);
     return asset;

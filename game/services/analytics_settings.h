@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/data/asset.h"
@@ -10,12 +11,9 @@ namespace quellon::Vantrel::Support {
 class AnalyticsSettings : public eng::Asset {
   public:
     static constexpr const char* RESOURCE_NAME = "AnalyticsSettings";
-    // Where the resource lives below the content root, for messages.
-    static constexpr const char* FILE = "assets/AnalyticsSettings.asset.json";
 
-    // The key, after checking it is empty or 32 lower-case hexadecimal characters; otherwise throws
-    // DataError naming the file and the field (never the key itself).
-    const std::string& CheckedApiKey() const;
+    // The key must be empty or 32 lower-case hexadecimal characters. The fault never quotes the key.
+    std::optional<eng::AssetFault> Validate() const override;
 
     // Empty: events are only logged on this device.
     std::string apiKey;

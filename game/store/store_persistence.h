@@ -13,9 +13,9 @@ struct StorePersistence {
     static constexpr std::size_t kSkinTypeCount = 3;
 
     std::vector<std::string> unlockedSkins;  // in unlock order
-    std::vector<std::string> currentSkins =
-        std::vector<std::string>(kSkinTypeCount);  // empty slot: nothing equipped yet
-    std::string currentUnlockSkin;                 // the free skin on offer, or empty
+    // Indexed by skin type; an empty slot has nothing equipped yet.
+    std::vector<std::string> currentSkins = std::vector<std::string>(kSkinTypeCount);
+    std::string currentUnlockSkin;  // the free skin on offer, or empty
     int currentUnlockSkinZoneLevel = 0;
 };
 

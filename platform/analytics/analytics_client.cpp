@@ -11,12 +11,15 @@ AnalyticsClient* installed = nullptr;
 }  // namespace
 
 AnalyticsClient& AnalyticsClient::Instance() {
-    if (installed != nullptr) return *installed;
+    if (installed != nullptr)
+        return *installed;
     static DesktopAnalyticsClient standIn;
     return standIn;
 }
 
-void AnalyticsClient::Install(AnalyticsClient* client) { installed = client; }
+void AnalyticsClient::Install(AnalyticsClient* client) {
+    installed = client;
+}
 
 bool AnalyticsClient::IsWellFormedApiKey(std::string_view apiKey) {
     return apiKey.size() == 32 && std::all_of(apiKey.begin(), apiKey.end(), [](char c) {

@@ -9,11 +9,14 @@ HapticDevice* installed = nullptr;
 }  // namespace
 
 HapticDevice& HapticDevice::Instance() {
-    if (installed != nullptr) return *installed;
+    if (installed != nullptr)
+        return *installed;
     static LoggingHapticDevice standIn;
     return standIn;
 }
 
-void HapticDevice::Install(HapticDevice* device) { installed = device; }
+void HapticDevice::Install(HapticDevice* device) {
+    installed = device;
+}
 
 }  // namespace eng::platform

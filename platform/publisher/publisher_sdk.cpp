@@ -9,11 +9,14 @@ PublisherSdk* installed = nullptr;
 }  // namespace
 
 PublisherSdk& PublisherSdk::Instance() {
-    if (installed != nullptr) return *installed;
+    if (installed != nullptr)
+        return *installed;
     static LoggingPublisherSdk standIn;
     return standIn;
 }
 
-void PublisherSdk::Install(PublisherSdk* sdk) { installed = sdk; }
+void PublisherSdk::Install(PublisherSdk* sdk) {
+    installed = sdk;
+}
 
 }  // namespace eng::platform

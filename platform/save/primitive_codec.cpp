@@ -143,7 +143,7 @@ void WritePrimitive(ByteWriter& out, const Primitive& primitive) {
 
 Primitive ReadPrimitive(ByteReader& in, PrimitiveType type) {
     const std::size_t start = in.Offset();
-    const std::string what = "a " + std::string(PrimitiveTypeName(type));
+    const std::string_view what = PrimitiveTypeName(type);
     switch (type) {
         case PrimitiveType::Boolean:
             return {type, in.U8(what) != 0};

@@ -120,21 +120,22 @@ class Parser {
             in_.Fail(start, "the file ends before its end record");
         }
         const std::uint8_t code = in_.U8("a record type");
-        const std::string named =
-            "record type " + std::to_string(code) + " (" + std::string(RecordTypeName(code)) + ")";
+        const auto named = [code] {
+            return "record type " + std::to_string(code) + " (" + std::string(RecordTypeName(code)) + ")";
+        };
         if (code > 22 || (code >= 18 && code <= 20)) {
             in_.Fail(start, "record type " + std::to_string(code) + " is not defined");
         }
         const auto type = static_cast<RecordType>(code);
         if (type == RecordType::SystemClassWithMembers || type == RecordType::ClassWithMembers ||
             type == RecordType::MethodCall || type == RecordType::MethodReturn) {
-            in_.Fail(start, named + " is not supported");
+            in_.Fail(start, named() + " is not supported");
         }
         if (type == RecordType::ArraySinglePrimitive || type == RecordType::ArraySingleObject) {
-            in_.Fail(start, named + " is never used by a save");
+            in_.Fail(start, named() + " is never used by a save");
         }
         if ((allowed & Bit(type)) == 0) {
-            in_.Fail(start, named + " is not allowed " + std::string(where));
+            in_.Fail(start, named() + " is not allowed " + std::string(where));
         }
         return type;
     }

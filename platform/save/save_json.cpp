@@ -16,7 +16,8 @@ Json FloatingJson(double value, const std::string& shortest) {
     if (!std::isfinite(value)) {
         return shortest;
     }
-    return Json::parse(shortest);
+    // Kept a float even when whole, so that 3.0 does not read back as an integer.
+    return Json::parse(shortest).get<double>();
 }
 
 // The invariant text of a decimal as a JSON number: JSON allows no leading zeros.
@@ -71,6 +72,9 @@ Json StringsJson(const std::vector<std::optional<std::string>>& items) {
 Json ValueJson(const Value& value);
 
 Json RecordJson(const Record& record) {
+    if (record.kind == nullptr || record.kind->members.size() != record.members.size()) {
+        throw ArgumentError("A record needs a kind and one value per member of it.", "root");
+    }
     Json object = Json::object();
     for (std::size_t i = 0; i < record.members.size(); ++i) {
         object[record.kind->members[i].name] = ValueJson(record.members[i]);

@@ -226,14 +226,21 @@ class ModelReader {
         Own(*pairs, members[3]->offset);
         std::vector<std::pair<std::int32_t, V>> entries;
         std::set<std::int32_t> keys;
+        std::optional<std::size_t> checkedLayout;  // pairs after the first share its layout
         for (const Slot& slot : array.slots) {
             if (slot.kind != Slot::Kind::Inline) {
                 Fail(slot.offset, "a dictionary pair is null or a reference");
             }
             const Node& pair = stream_.nodes[slot.node];
-            if (pair.kind != Node::Kind::Class ||
-                !IsGeneric(Layout(pair).name, type_names::kKeyValuePair, {type_names::kInt32, valueType})) {
+            if (pair.kind != Node::Kind::Class) {
                 Fail(slot.offset, "a pair is not a KeyValuePair<int, " + std::string(valueType) + ">");
+            }
+            if (checkedLayout != pair.layout) {
+                if (!IsGeneric(Layout(pair).name, type_names::kKeyValuePair,
+                               {type_names::kInt32, valueType})) {
+                    Fail(slot.offset, "a pair is not a KeyValuePair<int, " + std::string(valueType) + ">");
+                }
+                checkedLayout = pair.layout;
             }
             const auto pairMembers = Members(pair, {"key", "value"}, {}, "a pair");
             const std::int32_t key = ExpectInt32(*pairMembers[0], "a key");

@@ -1,12 +1,13 @@
 #include "platform/save/save_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <functional>
 #include <limits>
 #include <map>
-#include <set>
 #include <typeindex>
+#include <unordered_map>
 
 #include "platform/save/byte_reader.h"
 #include "platform/save/byte_writer.h"
@@ -95,6 +96,8 @@ struct ClassLayout {
     std::string library;  // empty for the system library
     std::vector<std::string> members;
     std::vector<MemberType> types;
+    // Name and members, built on first use: a run of pairs or enum values shares one layout object.
+    mutable std::string key = {};
 };
 
 MemberType PrimitiveMember(PrimitiveType type) {
@@ -145,12 +148,14 @@ class Writer {
   private:
     template <class Entries>
     static void RequireUniqueKeys(const Entries& entries) {
-        std::set<std::int32_t> keys;
+        std::vector<std::int32_t> keys;
+        keys.reserve(entries.size());
         for (const auto& entry : entries) {
-            if (!keys.insert(entry.first).second) {
-                throw ArgumentError("Key " + std::to_string(entry.first) + " appears twice in one map.",
-                                    "root");
-            }
+            keys.push_back(entry.first);
+        }
+        std::sort(keys.begin(), keys.end());
+        if (const auto twice = std::adjacent_find(keys.begin(), keys.end()); twice != keys.end()) {
+            throw ArgumentError("Key " + std::to_string(*twice) + " appears twice in one map.", "root");
         }
     }
 
@@ -188,10 +193,13 @@ class Writer {
 
     // The first record of a layout carries its names and types; later ones point back at it.
     void BeginClass(std::int32_t id, const ClassLayout& layout) {
-        std::string key = layout.name;
-        for (const std::string& member : layout.members) {
-            key += '\n' + member;
+        if (layout.key.empty()) {
+            layout.key = layout.name;
+            for (const std::string& member : layout.members) {
+                layout.key += '\n' + member;
+            }
         }
+        const std::string& key = layout.key;
         if (const auto found = layouts_.find(key); found != layouts_.end()) {
             Tag(RecordType::ClassWithId);
             out_.I32(id);
@@ -591,7 +599,7 @@ class Writer {
     std::deque<std::function<void()>> pending_;
     std::map<std::string, std::int32_t> strings_;
     std::map<std::string, std::int32_t> libraries_;
-    std::map<std::string, std::int32_t> layouts_;
+    std::unordered_map<std::string, std::int32_t> layouts_;
     std::map<std::string, std::int32_t> emptyItems_;
     std::map<std::pair<const void*, std::type_index>, std::int32_t> objects_;
 };

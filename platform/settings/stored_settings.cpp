@@ -11,11 +11,15 @@
 namespace eng::platform {
 
 StoredSettings& StoredSettings::Instance() {
-    static StoredSettings instance(DataDirectory::Path());
-    return instance;
+    static std::unique_ptr<StoredSettings> instance;
+    if (instance == nullptr || instance->directory_ != DataDirectory::Path()) {
+        instance = std::make_unique<StoredSettings>(DataDirectory::Path());
+    }
+    return *instance;
 }
 
-StoredSettings::StoredSettings(std::filesystem::path directory) : file_(std::move(directory) / kFileName) {
+StoredSettings::StoredSettings(std::filesystem::path directory)
+    : directory_(std::move(directory)), file_(directory_ / kFileName) {
     Load();
 }
 

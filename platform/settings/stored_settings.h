@@ -14,7 +14,8 @@ class StoredSettings {
   public:
     static constexpr const char* kFileName = "settings.json";
 
-    // The store of the data directory, read on first use.
+    // The store of the data directory, read on first use. Choosing another data directory (tests do)
+    // gives the store of that one; a reference kept from before then belongs to the old directory.
     static StoredSettings& Instance();
 
     // Reads the file in directory; a missing file is an empty store, and a file that is not a JSON
@@ -36,6 +37,7 @@ class StoredSettings {
   private:
     void Load();
 
+    std::filesystem::path directory_;
     std::filesystem::path file_;
     nlohmann::json values_ = nlohmann::json::object();
 };

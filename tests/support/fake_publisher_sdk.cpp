@@ -2,9 +2,13 @@
 
 namespace testsupport {
 
-FakePublisherSdk::FakePublisherSdk() { eng::platform::PublisherSdk::Install(this); }
+FakePublisherSdk::FakePublisherSdk() {
+    eng::platform::PublisherSdk::Install(this);
+}
 
-FakePublisherSdk::~FakePublisherSdk() { eng::platform::PublisherSdk::Install(nullptr); }
+FakePublisherSdk::~FakePublisherSdk() {
+    eng::platform::PublisherSdk::Install(nullptr);
+}
 
 void FakePublisherSdk::GameStarted(std::string_view level) {
     calls_.push_back({.operation = "GameStarted", .level = std::string(level)});

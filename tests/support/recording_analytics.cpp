@@ -2,9 +2,13 @@
 
 namespace testsupport {
 
-RecordingAnalytics::RecordingAnalytics() { eng::platform::AnalyticsClient::Install(this); }
+RecordingAnalytics::RecordingAnalytics() {
+    eng::platform::AnalyticsClient::Install(this);
+}
 
-RecordingAnalytics::~RecordingAnalytics() { eng::platform::AnalyticsClient::Install(nullptr); }
+RecordingAnalytics::~RecordingAnalytics() {
+    eng::platform::AnalyticsClient::Install(nullptr);
+}
 
 void RecordingAnalytics::Initialize(std::string_view apiKey) {
     calls_.push_back({.operation = "Initialize", .text = std::string(apiKey)});
@@ -21,14 +25,16 @@ void RecordingAnalytics::SetSessionTrackingEnabled(bool enabled) {
 void RecordingAnalytics::LogEvent(std::string_view eventName,
                                   const eng::platform::AnalyticsParameters* parameters) {
     Call call{.operation = "LogEvent", .text = std::string(eventName), .parametersAddress = parameters};
-    if (parameters != nullptr) call.parameters = *parameters;
+    if (parameters != nullptr)
+        call.parameters = *parameters;
     calls_.push_back(std::move(call));
 }
 
 std::vector<RecordingAnalytics::Call> RecordingAnalytics::Events() const {
     std::vector<Call> events;
     for (const Call& call : calls_) {
-        if (call.operation == "LogEvent") events.push_back(call);
+        if (call.operation == "LogEvent")
+            events.push_back(call);
     }
     return events;
 }

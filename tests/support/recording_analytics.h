@@ -9,8 +9,8 @@
 namespace testsupport {
 
 // Installs itself as the analytics client while it lives and records every call in order.
-// AnalyticsController keeps the client it found when it was first created, so create this before
-// anything reads AnalyticsController::Instance() (ctest runs each test in a process of its own).
+// AnalyticsController sets the client up only when it is first created, once per process (ctest runs
+// each test in a process of its own), so create this before anything reads its Instance().
 class RecordingAnalytics final : public eng::platform::AnalyticsClient {
   public:
     struct Call {

@@ -2,8 +2,12 @@
 
 namespace testsupport {
 
-RecordingHaptics::RecordingHaptics() { eng::platform::HapticDevice::Install(this); }
+RecordingHaptics::RecordingHaptics() {
+    eng::platform::HapticDevice::Install(this);
+}
 
-RecordingHaptics::~RecordingHaptics() { eng::platform::HapticDevice::Install(nullptr); }
+RecordingHaptics::~RecordingHaptics() {
+    eng::platform::HapticDevice::Install(nullptr);
+}
 
 }  // namespace testsupport

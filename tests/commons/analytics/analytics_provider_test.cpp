@@ -43,7 +43,8 @@ class JournalProvider : public AnalyticsProviderBase {
   private:
     void Note(const char* hook, std::string_view eventID, std::optional<std::size_t> count = {}) {
         std::string entry = label_ + ":" + hook + " " + std::string(eventID);
-        if (count) entry += "/" + std::to_string(*count);
+        if (count)
+            entry += "/" + std::to_string(*count);
         journal_->push_back(entry);
     }
 
@@ -90,8 +91,9 @@ TEST(AnalyticsProviderTest, ConvertsPresentParametersOnly) {
     const std::vector<AnalyticsParameter> parameters{
         {"level", 4}, {"ratio", 3.14159f}, {"empty", std::string()}, {"skin", std::string("Ball_Red")}};
 
-    EXPECT_EQ(provider.ToStringDict(parameters),
-              (AnalyticsProviderBase::StringDict{{"level", "4"}, {"ratio", "3.14159"}, {"skin", "Ball_Red"}}));
+    EXPECT_EQ(
+        provider.ToStringDict(parameters),
+        (AnalyticsProviderBase::StringDict{{"level", "4"}, {"ratio", "3.14159"}, {"skin", "Ball_Red"}}));
     const auto converted =
         provider.ConvertParameters<std::unordered_map<std::string, AnalyticsParameter::Value>>(parameters);
     EXPECT_EQ(converted.size(), 3u);

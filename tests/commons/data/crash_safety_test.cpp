@@ -67,7 +67,7 @@ TEST(CrashSafetyTest, KillingASaveAtAnyMomentNeverLosesOrCorruptsTheSave) {
     constexpr int kRuns = 30;
     testsupport::TempDir dir;
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> delayMs(5, 90);
+    std::uniform_int_distribution<int> delayMs(5, 120);
     std::int32_t acknowledged = 0;
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
@@ -77,7 +77,8 @@ TEST(CrashSafetyTest, KillingASaveAtAnyMomentNeverLosesOrCorruptsTheSave) {
 
         eng::ScopedLogCapture log;
         Persistence store(dir.Path());
-        const std::int32_t counter = store.GetData<std::int32_t>(CommonData::LevelIndex, -1);
+        // No save yet reads as 0, where the program starts counting.
+        const std::int32_t counter = store.GetData<std::int32_t>(CommonData::LevelIndex, 0);
         EXPECT_EQ(log.Entries().size(), 0u) << log.Entries().front().message;
         ASSERT_TRUE(counter == acknowledged || counter == acknowledged + 1)
             << "read " << counter << ", last acknowledged " << acknowledged;

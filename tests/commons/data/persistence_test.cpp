@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "commons/data/common_data.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "persistence_fixture.h"
-#include "platform/save/save_json.h"
 
 namespace quellon::Commons::Data {
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -162,6 +163,28 @@ TEST_F(GamePersistenceTest, ReservedKeysAreWrittenBackAsTheyWereRead) {
     eng::save::RootMap expected = file;
     expected.emplace_back(PersistenceData::LevelIndex, eng::save::Primitive::Int32(3));
     EXPECT_EQ(eng::save::ToJson(ReadFile()), eng::save::ToJson(expected));
+}
+
+// A save made by the standard serialiser of the original runtime.
+TEST_F(GamePersistenceTest, ASaveFromTheOriginalSerialiserReadsIntoTheRecordsAndWritesBackTheSame) {
+    std::filesystem::copy_file(VANTREL_SOURCE_DIR "/tests/platform/save/fixtures/typical.dat",
+                               dir.Path() / "playerData.dat");
+    const std::string original = eng::save::ToJson(ReadFile());
+    eng::ScopedLogCapture log;
+    auto store = Open();
+    EXPECT_EQ(log.Entries().size(), 0u);
+    const auto skins = store->GetData<StorePersistence>(PersistenceData::StorePersistence, nullptr);
+    ASSERT_NE(skins, nullptr);
+    EXPECT_EQ(skins->unlockedSkins, (std::vector<std::string>{"BallDefault", "BallFire", "HoopGold"}));
+    EXPECT_EQ(skins->currentSkins, (std::vector<std::string>{"BallFire", "HoopGold", "NetDefault"}));
+    EXPECT_EQ(skins->currentUnlockSkinZoneLevel, 4);
+    const auto zones = store->GetData<ZonePersistence>(PersistenceData::ZonePersistence, nullptr);
+    ASSERT_NE(zones, nullptr);
+    EXPECT_EQ(zones->unlockedZoneTypes, (std::vector<ZoneType>{ZoneType::City, ZoneType::Forest}));
+    EXPECT_EQ(store->GetData<std::int32_t>(PersistenceData::LevelIndex, 0), 1375);
+
+    store->Save();
+    EXPECT_EQ(eng::save::ToJson(ReadFile()), original);
 }
 
 }  // namespace

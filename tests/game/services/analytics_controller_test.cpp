@@ -66,8 +66,8 @@ TEST_F(AnalyticsControllerTest, SetsTheClientUpOnceThenPassesEachEventAndItsMapU
     AnalyticsController::LogEvent(AnalyticsEvents::STORE_OPENED);
 
     EXPECT_THAT(recording.Journal(),
-                ElementsAre("SetLoggingEnabled", "SetSessionTrackingEnabled", "Initialize", "LogEvent LEVEL_FAILED",
-                            "LogEvent STORE_OPENED"));
+                ElementsAre("SetLoggingEnabled", "SetSessionTrackingEnabled", "Initialize",
+                            "LogEvent LEVEL_FAILED", "LogEvent STORE_OPENED"));
     const auto& calls = recording.Calls();
     EXPECT_TRUE(calls[0].enabled);
     EXPECT_TRUE(calls[1].enabled);
@@ -76,11 +76,12 @@ TEST_F(AnalyticsControllerTest, SetsTheClientUpOnceThenPassesEachEventAndItsMapU
     const auto events = recording.Events();
     EXPECT_EQ(events[0].parametersAddress, &ended);
     ASSERT_TRUE(events[0].parameters.has_value());
-    EXPECT_THAT(*events[0].parameters,
-                ElementsAre(std::pair<std::string, eng::platform::AnalyticsValue>("Level_Number", 1),
-                            std::pair<std::string, eng::platform::AnalyticsValue>("Mission_Type",
-                                                                                  std::string("Passes")),
-                            std::pair<std::string, eng::platform::AnalyticsValue>("Mission_Completed", false)));
+    EXPECT_THAT(
+        *events[0].parameters,
+        ElementsAre(
+            std::pair<std::string, eng::platform::AnalyticsValue>("Level_Number", 1),
+            std::pair<std::string, eng::platform::AnalyticsValue>("Mission_Type", std::string("Passes")),
+            std::pair<std::string, eng::platform::AnalyticsValue>("Mission_Completed", false)));
     EXPECT_FALSE(events[1].parameters.has_value());
 }
 
@@ -117,11 +118,10 @@ TEST_F(AnalyticsControllerTest, TheKeyReachesNeitherTheLogNorTheEventFile) {
 TEST(AnalyticsSettingsTest, TheShippedKeyIsEmptySoEventsStayOnTheDevice) {
     ServicesTypes types;
     eng::Catalogue catalogue(VANTREL_SOURCE_DIR "/content", types);
-    const auto settings = catalogue.Load<AnalyticsSettings>(AnalyticsSettings::RESOURCE_NAME);
-    EXPECT_EQ(settings->CheckedApiKey(), "");
+    EXPECT_EQ(catalogue.Load<AnalyticsSettings>(AnalyticsSettings::RESOURCE_NAME)->apiKey, "");
 }
 
-TEST(AnalyticsSettingsTest, AcceptsOnlyThirtyTwoLowerCaseHexDigits) {
+TEST_F(AnalyticsControllerTest, LoadingAcceptsOnlyThirtyTwoLowerCaseHexDigits) {
     struct Case {
         const char* label;
         std::string key;
@@ -137,17 +137,18 @@ TEST(AnalyticsSettingsTest, AcceptsOnlyThirtyTwoLowerCaseHexDigits) {
         {"padded", " 0123456789abcdef0123456789abcde", false},
     };
     for (const Case& c : cases) {
-        AnalyticsSettings settings;
-        settings.apiKey = c.key;
+        UseKey(c.key);
         if (c.valid) {
-            EXPECT_EQ(settings.CheckedApiKey(), c.key) << c.label;
+            EXPECT_EQ(eng::Assets::Load<AnalyticsSettings>(AnalyticsSettings::RESOURCE_NAME)->apiKey, c.key)
+                << c.label;
             continue;
         }
         try {
-            settings.CheckedApiKey();
+            eng::Assets::Load<AnalyticsSettings>(AnalyticsSettings::RESOURCE_NAME);
             ADD_FAILURE() << c.label << " was accepted";
         } catch (const eng::DataError& error) {
-            EXPECT_THAT(error.what(), HasSubstr("AnalyticsSettings.asset.json: /fields/apiKey")) << c.label;
+            EXPECT_EQ(error.File(), "assets/AnalyticsSettings.asset.json") << c.label;
+            EXPECT_EQ(error.JsonPath(), "/fields/apiKey") << c.label;
             EXPECT_THAT(error.what(), Not(HasSubstr(c.key))) << c.label;
         }
     }

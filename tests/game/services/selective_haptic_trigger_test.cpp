@@ -86,8 +86,8 @@ TEST_F(SelectiveHapticTriggerTest, KeepsRequestOrderAndPlaysOnePulsePerFrame) {
     trigger.UpdateFrame();
     EXPECT_THAT(haptics.Pulses(), ElementsAre(FeedbackType::ImpactHeavy, FeedbackType::ImpactLight));
     Frame();
-    EXPECT_THAT(haptics.Pulses(),
-                ElementsAre(FeedbackType::ImpactHeavy, FeedbackType::ImpactLight, FeedbackType::ImpactMedium));
+    EXPECT_THAT(haptics.Pulses(), ElementsAre(FeedbackType::ImpactHeavy, FeedbackType::ImpactLight,
+                                              FeedbackType::ImpactMedium));
 }
 
 TEST_F(SelectiveHapticTriggerTest, SwitchedOffNothingPlaysOrQueuesAndSwitchingBackReplaysNothing) {

@@ -23,13 +23,15 @@ class DesktopAnalyticsClientTest : public ::testing::Test {
     std::vector<std::string> Lines() const {
         std::ifstream in(DesktopAnalyticsClient::FilePath());
         std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
         return lines;
     }
 
     static std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
         std::vector<std::string> keys;
-        for (const auto& item : object.items()) keys.push_back(item.key());
+        for (const auto& item : object.items())
+            keys.push_back(item.key());
         return keys;
     }
 

@@ -11,7 +11,8 @@ TEST(LoggingPublisherSdkTest, IsTheDefaultSdkAndReportsEachGameAtInfoLevel) {
     ScopedLogCapture log;
     PublisherSdk::Instance().GameStarted("1");
     PublisherSdk::Instance().GameFinished(
-        false, 0, "1", {{"Level_Number", 1}, {"Mission_Type", std::string("Passes")}, {"Mission_Completed", false}});
+        false, 0, "1",
+        {{"Level_Number", 1}, {"Mission_Type", std::string("Passes")}, {"Mission_Completed", false}});
 
     ASSERT_EQ(log.Entries().size(), 2u);
     EXPECT_EQ(log.Entries()[0].level, LogLevel::Info);

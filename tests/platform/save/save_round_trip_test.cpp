@@ -35,7 +35,8 @@ std::vector<RoundTripCase> RoundTripCases() {
         {"Int64", Primitive{PrimitiveType::Int64, std::numeric_limits<std::int64_t>::min()}},
         {"UInt64", Primitive{PrimitiveType::UInt64, std::numeric_limits<std::uint64_t>::max()}},
         {"TimeSpan", Primitive{PrimitiveType::TimeSpan, std::int64_t{-36000000000}}},
-        {"DateTimeLocal", Primitive{PrimitiveType::DateTime, std::uint64_t{638000000000000000ull | (2ull << 62)}}},
+        {"DateTimeLocal",
+         Primitive{PrimitiveType::DateTime, std::uint64_t{638000000000000000ull | (2ull << 62)}}},
         {"EmptyString", std::string()},
         {"NonAsciiString", std::string("Grüße, Привет, バスケ 🏀")},
         {"Null", Null{}},
@@ -62,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, SaveRoundTrip, testing::ValuesIn(RoundTripCa
 TEST(SaveRoundTripRecords, StoreAndZoneRecordsReadBackEqual) {
     const GameKinds kinds;
     const RootMap root = {
-        {30, kinds.Store({"BallDefault", "BallFire", "HoopGold", "NetDefault", "Ball🏀"}, {"BallFire", std::nullopt, "NetDefault"},
-                         std::string("BallIce"), 4)},
+        {30, kinds.Store({"BallDefault", "BallFire", "HoopGold", "NetDefault", "Ball🏀"},
+                         {"BallFire", std::nullopt, "NetDefault"}, std::string("BallIce"), 4)},
         {7, kinds.Zones({0, 1, 2, 3, 0})},
         {8, kinds.Zones({})},
     };
@@ -108,10 +109,13 @@ TEST(SaveRoundTripMaps, SharedObjectsStayShared) {
     const GameKinds kinds;
     const auto list = ListOf({"a"});
     const auto store = kinds.Store({"x"}, {"y"}, std::string("z"), 1);
-    const RootMap read = Read(Write({{1, list}, {2, store}, {3, list}, {4, store}}, kinds.registry), kinds.registry);
+    const RootMap read =
+        Read(Write({{1, list}, {2, store}, {3, list}, {4, store}}, kinds.registry), kinds.registry);
     ASSERT_EQ(read.size(), 4u);
-    EXPECT_EQ(std::get<std::shared_ptr<StringList>>(read[0].second), std::get<std::shared_ptr<StringList>>(read[2].second));
-    EXPECT_EQ(std::get<std::shared_ptr<Record>>(read[1].second), std::get<std::shared_ptr<Record>>(read[3].second));
+    EXPECT_EQ(std::get<std::shared_ptr<StringList>>(read[0].second),
+              std::get<std::shared_ptr<StringList>>(read[2].second));
+    EXPECT_EQ(std::get<std::shared_ptr<Record>>(read[1].second),
+              std::get<std::shared_ptr<Record>>(read[3].second));
 }
 
 TEST(SaveRoundTripMaps, NullPointerIsWrittenAsNull) {
@@ -135,30 +139,51 @@ TEST_P(SaveWriterRefuses, ThrowsArgumentError) {
 INSTANTIATE_TEST_SUITE_P(
     Values, SaveWriterRefuses,
     testing::Values(
-        UnwritableCase{"DuplicateRootKey", [](const GameKinds&) { return RootMap{{1, Null{}}, {1, Null{}}}; }},
-        UnwritableCase{"DuplicateIntMapKey", [](const GameKinds&) { return RootMap{{3, MapOf({{1, 1}, {1, 2}})}}; }},
-        UnwritableCase{"PrimitiveOfAnotherType",
-                       [](const GameKinds&) { return RootMap{{1, Primitive{PrimitiveType::Int32, true}}}; }},
-        UnwritableCase{"LoneSurrogateChar",
-                       [](const GameKinds&) { return RootMap{{1, Primitive{PrimitiveType::Char, char16_t{0xD800}}}}; }},
-        UnwritableCase{"DecimalThatIsNoNumber",
-                       [](const GameKinds&) { return RootMap{{1, Primitive{PrimitiveType::Decimal, std::string("1e5")}}}; }},
-        UnwritableCase{"InvalidUtf8", [](const GameKinds&) { return RootMap{{1, std::string("\xC3\x28")}}; }},
-        UnwritableCase{"InvalidUtf8InList", [](const GameKinds&) { return RootMap{{1, ListOf({"\xFF"})}}; }},
-        UnwritableCase{"UnregisteredRecordKind",
+        UnwritableCase{"DuplicateRootKey",
                        [](const GameKinds&) {
-                           static const RecordKind stranger{"Stranger", "Vantrel.Game", {{"a", MemberKind::Int32}}};
-                           return RootMap{{1, std::make_shared<Record>(Record{&stranger, {Primitive::Int32(1)}})}};
+                           return RootMap{{1, Null{}}, {1, Null{}}};
                        }},
+        UnwritableCase{"DuplicateIntMapKey",
+                       [](const GameKinds&) {
+                           return RootMap{{3, MapOf({{1, 1}, {1, 2}})}};
+                       }},
+        UnwritableCase{"PrimitiveOfAnotherType",
+                       [](const GameKinds&) {
+                           return RootMap{{1, Primitive{PrimitiveType::Int32, true}}};
+                       }},
+        UnwritableCase{"LoneSurrogateChar",
+                       [](const GameKinds&) {
+                           return RootMap{{1, Primitive{PrimitiveType::Char, char16_t{0xD800}}}};
+                       }},
+        UnwritableCase{"DecimalThatIsNoNumber",
+                       [](const GameKinds&) {
+                           return RootMap{{1, Primitive{PrimitiveType::Decimal, std::string("1e5")}}};
+                       }},
+        UnwritableCase{"InvalidUtf8",
+                       [](const GameKinds&) {
+                           return RootMap{{1, std::string("\xC3\x28")}};
+                       }},
+        UnwritableCase{"InvalidUtf8InList",
+                       [](const GameKinds&) {
+                           return RootMap{{1, ListOf({"\xFF"})}};
+                       }},
+        UnwritableCase{
+            "UnregisteredRecordKind",
+            [](const GameKinds&) {
+                static const RecordKind stranger{"Stranger", "Vantrel.Game", {{"a", MemberKind::Int32}}};
+                return RootMap{{1, std::make_shared<Record>(Record{&stranger, {Primitive::Int32(1)}})}};
+            }},
         UnwritableCase{"RecordMemberOfTheWrongKind",
                        [](const GameKinds& kinds) {
-                           return RootMap{{30, std::make_shared<Record>(Record{
-                                                   kinds.store, {ArrayOf({}), Null{}, Null{}, Primitive::Int32(0)}})}};
+                           return RootMap{
+                               {30, std::make_shared<Record>(Record{
+                                        kinds.store, {ArrayOf({}), Null{}, Null{}, Primitive::Int32(0)}})}};
                        }},
         UnwritableCase{"RecordInt32MemberHoldingABool",
                        [](const GameKinds& kinds) {
-                           return RootMap{{30, std::make_shared<Record>(Record{
-                                                   kinds.store, {Null{}, Null{}, Null{}, Primitive::Boolean(true)}})}};
+                           return RootMap{
+                               {30, std::make_shared<Record>(Record{
+                                        kinds.store, {Null{}, Null{}, Null{}, Primitive::Boolean(true)}})}};
                        }},
         UnwritableCase{"RecordWithTooFewMembers",
                        [](const GameKinds& kinds) {

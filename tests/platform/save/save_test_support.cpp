@@ -61,8 +61,9 @@ GameKinds::GameKinds() {
 
 std::shared_ptr<Record> GameKinds::Store(Strings unlocked, Strings current, Value unlockSkin,
                                          std::int32_t level) const {
-    return std::make_shared<Record>(Record{
-        store, {ListOf(std::move(unlocked)), ArrayOf(std::move(current)), std::move(unlockSkin), Primitive::Int32(level)}});
+    return std::make_shared<Record>(Record{store,
+                                           {ListOf(std::move(unlocked)), ArrayOf(std::move(current)),
+                                            std::move(unlockSkin), Primitive::Int32(level)}});
 }
 
 std::shared_ptr<Record> GameKinds::Zones(std::vector<std::int32_t> zones) const {
@@ -70,7 +71,9 @@ std::shared_ptr<Record> GameKinds::Zones(std::vector<std::int32_t> zones) const 
         Record{zone, {std::make_shared<EnumList>(EnumList{zoneType, std::move(zones)})}});
 }
 
-std::shared_ptr<StringList> ListOf(Strings items) { return std::make_shared<StringList>(StringList{std::move(items)}); }
+std::shared_ptr<StringList> ListOf(Strings items) {
+    return std::make_shared<StringList>(StringList{std::move(items)});
+}
 
 std::shared_ptr<StringArray> ArrayOf(Strings items) {
     return std::make_shared<StringArray>(StringArray{std::move(items)});
@@ -81,15 +84,18 @@ std::shared_ptr<IntMap> MapOf(std::vector<std::pair<std::int32_t, std::int32_t>>
 }
 
 testing::AssertionResult SameRoot(const RootMap& expected, const RootMap& actual) {
-    const bool same = std::equal(expected.begin(), expected.end(), actual.begin(), actual.end(),
-                                 [](const auto& a, const auto& b) { return a.first == b.first && SameValue(a.second, b.second); });
+    const bool same = std::equal(
+        expected.begin(), expected.end(), actual.begin(), actual.end(),
+        [](const auto& a, const auto& b) { return a.first == b.first && SameValue(a.second, b.second); });
     if (same) {
         return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << "expected\n" << ToJson(expected) << "\nactual\n" << ToJson(actual);
 }
 
-Bytes U8(std::uint8_t value) { return {value}; }
+Bytes U8(std::uint8_t value) {
+    return {value};
+}
 
 Bytes I32(std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
@@ -136,7 +142,8 @@ Pieces& Pieces::Replace(std::string_view name, Bytes bytes) {
 }
 
 Pieces& Pieces::InsertBefore(std::string_view name, Bytes bytes) {
-    pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(IndexOf(name)), {"inserted", std::move(bytes)});
+    pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(IndexOf(name)),
+                   {"inserted", std::move(bytes)});
     return *this;
 }
 
@@ -166,10 +173,13 @@ std::size_t Pieces::IndexOf(std::string_view name) const {
     return 0;
 }
 
-RootMap SmallMap() { return {{1, Primitive::Int32(5)}, {2, std::string("hi")}, {3, ListOf({"a"})}}; }
+RootMap SmallMap() {
+    return {{1, Primitive::Int32(5)}, {2, std::string("hi")}, {3, ListOf({"a"})}};
+}
 
 Pieces SmallMapPieces() {
-    const std::string int32 = "[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
+    const std::string int32 =
+        "[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
     const std::string object =
         "[System.Object, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
     const std::string string =

@@ -19,7 +19,8 @@ using Strings = std::vector<std::optional<std::string>>;
 struct GameKinds {
     GameKinds();
 
-    std::shared_ptr<Record> Store(Strings unlocked, Strings current, Value unlockSkin, std::int32_t level) const;
+    std::shared_ptr<Record> Store(Strings unlocked, Strings current, Value unlockSkin,
+                                  std::int32_t level) const;
     std::shared_ptr<Record> Zones(std::vector<std::int32_t> zones) const;
 
     KindRegistry registry;

@@ -29,11 +29,14 @@ std::size_t Count(const Bytes& haystack, const Bytes& needle) {
     }
 }
 
-const ParsedLayout& LayoutOf(const ParsedStream& stream, const Node& node) { return stream.layouts[node.layout]; }
+const ParsedLayout& LayoutOf(const ParsedStream& stream, const Node& node) {
+    return stream.layouts[node.layout];
+}
 
 const Slot& Member(const ParsedStream& stream, const Node& node, std::string_view name) {
     const auto& members = LayoutOf(stream, node).members;
-    return node.slots[static_cast<std::size_t>(std::find(members.begin(), members.end(), name) - members.begin())];
+    return node
+        .slots[static_cast<std::size_t>(std::find(members.begin(), members.end(), name) - members.begin())];
 }
 
 std::vector<const Node*> ClassesNamed(const ParsedStream& stream, std::string_view prefix) {
@@ -53,7 +56,8 @@ const Node& Referenced(const ParsedStream& stream, const Slot& slot) {
 constexpr std::string_view kIntDictionary =
     "System.Collections.Generic.Dictionary`2[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
     "PublicKeyToken=b77a5c561934e089],[System.Int32,";
-constexpr std::string_view kGameLibrary = "Vantrel.Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view kGameLibrary =
+    "Vantrel.Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 TEST(SaveWriterLayout, SmallMapMatchesTheSerialisersBytes) {
     const GameKinds kinds;
@@ -62,9 +66,8 @@ TEST(SaveWriterLayout, SmallMapMatchesTheSerialisersBytes) {
 
 TEST(SaveWriterLayout, HashSizeFollowsTheRuntimesGrowth) {
     const GameKinds kinds;
-    const std::vector<std::pair<std::size_t, std::int32_t>> cases = {{1, 3},   {3, 3},   {4, 7},   {7, 7},
-                                                                     {8, 17},  {18, 37}, {38, 89}, {90, 197},
-                                                                     {198, 431}, {500, 919}};
+    const std::vector<std::pair<std::size_t, std::int32_t>> cases = {
+        {1, 3}, {3, 3}, {4, 7}, {7, 7}, {8, 17}, {18, 37}, {38, 89}, {90, 197}, {198, 431}, {500, 919}};
     for (const auto& [count, hashSize] : cases) {
         auto map = MapOf({});
         for (std::size_t i = 0; i < count; ++i) {
@@ -80,7 +83,8 @@ TEST(SaveWriterLayout, MapThatNeverHeldAnEntryHasNoPairsMember) {
     const GameKinds kinds;
     const ParsedStream stream = ParseRecords(Write({{3, MapOf({})}}, kinds.registry));
     const Node& dictionary = *ClassesNamed(stream, kIntDictionary).at(0);
-    EXPECT_EQ(LayoutOf(stream, dictionary).members, (std::vector<std::string>{"Version", "Comparer", "HashSize"}));
+    EXPECT_EQ(LayoutOf(stream, dictionary).members,
+              (std::vector<std::string>{"Version", "Comparer", "HashSize"}));
     EXPECT_EQ(Member(stream, dictionary, "HashSize").primitive, Primitive::Int32(0));
 }
 
@@ -104,9 +108,9 @@ TEST(SaveWriterLayout, ListCapacityIsPaddedWithNullRuns) {
         Bytes tail;  // after the last item's string record
     };
     const std::vector<Case> cases = {
-        {3, U8(10)},                  // capacity 4: one null
-        {5, {13, 3}},                 // capacity 8
-        {257, {13, 255}},             // capacity 512
+        {3, U8(10)},                     // capacity 4: one null
+        {5, {13, 3}},                    // capacity 8
+        {257, {13, 255}},                // capacity 512
         {513, Cat({U8(14), I32(511)})},  // capacity 1024
     };
     for (const Case& c : cases) {
@@ -115,7 +119,8 @@ TEST(SaveWriterLayout, ListCapacityIsPaddedWithNullRuns) {
             items.emplace_back("s" + std::to_string(i));
         }
         const Bytes bytes = Write({{1, ListOf(items)}}, kinds.registry);
-        EXPECT_TRUE(Contains(bytes, Cat({Str("s" + std::to_string(c.count - 1)), c.tail, U8(11)}))) << c.count;
+        EXPECT_TRUE(Contains(bytes, Cat({Str("s" + std::to_string(c.count - 1)), c.tail, U8(11)})))
+            << c.count;
     }
 }
 
@@ -133,13 +138,15 @@ TEST(SaveWriterLayout, ListOfFiveHasCapacityEight) {
 
 TEST(SaveWriterLayout, EqualStringsAreWrittenOnceAndReferenced) {
     const GameKinds kinds;
-    const Bytes bytes = Write({{1, std::string("twin")}, {2, ListOf({"twin"})}, {3, std::string("twin")}}, kinds.registry);
+    const Bytes bytes =
+        Write({{1, std::string("twin")}, {2, ListOf({"twin"})}, {3, std::string("twin")}}, kinds.registry);
     EXPECT_EQ(Count(bytes, Str("twin")), 1u);
     const ParsedStream stream = ParseRecords(bytes);
     std::size_t references = 0;
     for (const Node& node : stream.nodes) {
         for (const Slot& slot : node.slots) {
-            references += slot.kind == Slot::Kind::Reference && stream.nodes[stream.objects.at(slot.referenceId)].text == "twin";
+            references += slot.kind == Slot::Kind::Reference &&
+                          stream.nodes[stream.objects.at(slot.referenceId)].text == "twin";
         }
     }
     EXPECT_EQ(references, 2u);
@@ -148,10 +155,11 @@ TEST(SaveWriterLayout, EqualStringsAreWrittenOnceAndReferenced) {
 TEST(SaveWriterLayout, EnumListIsAClassArrayOfBoxedValuesPaddedWithZero) {
     const GameKinds kinds;
     const ParsedStream stream = ParseRecords(Write({{7, kinds.Zones({1, 2, 3, 0, 1})}}, kinds.registry));
-    const Node& list = *ClassesNamed(stream,
-                                     "System.Collections.Generic.List`1[[quellon.ZoneSystem+ZoneType, Vantrel.Game, "
-                                     "Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]")
-                            .at(0);
+    const Node& list =
+        *ClassesNamed(stream,
+                      "System.Collections.Generic.List`1[[quellon.ZoneSystem+ZoneType, Vantrel.Game, "
+                      "Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]")
+             .at(0);
     const Node& items = Referenced(stream, Member(stream, list, "_items"));
     ASSERT_EQ(items.kind, Node::Kind::ClassArray);
     std::vector<Primitive> values;
@@ -171,17 +179,20 @@ TEST(SaveWriterLayout, EnumListIsAClassArrayOfBoxedValuesPaddedWithZero) {
 // writes it.
 TEST(SaveWriterLayout, GameLibraryPrecedesThePairThatFirstNeedsIt) {
     const GameKinds kinds;
-    const Bytes bytes = Write({{2, Primitive::Boolean(true)}, {7, kinds.Zones({0})}, {30, kinds.Store({}, {}, std::string(), 0)}},
-                              kinds.registry);
+    const Bytes bytes = Write(
+        {{2, Primitive::Boolean(true)}, {7, kinds.Zones({0})}, {30, kinds.Store({}, {}, std::string(), 0)}},
+        kinds.registry);
     EXPECT_EQ(Count(bytes, Str(kGameLibrary)), 1u);
     // pair -5 (key 7) refers to the record with id 7; the library took id 6 between them.
-    EXPECT_TRUE(Contains(bytes, Cat({U8(12), I32(6), Str(kGameLibrary), U8(1), I32(-5), I32(-4), I32(7), U8(9), I32(7)})));
+    EXPECT_TRUE(Contains(
+        bytes, Cat({U8(12), I32(6), Str(kGameLibrary), U8(1), I32(-5), I32(-4), I32(7), U8(9), I32(7)})));
 }
 
 TEST(SaveWriterLayout, ObjectsFollowTheRootInFirstReferenceOrder) {
     const GameKinds kinds;
-    const ParsedStream stream = ParseRecords(Write(
-        {{1, ListOf({"a"})}, {2, MapOf({{1, 2}})}, {3, kinds.Store({"b"}, {"c"}, Null{}, 1)}}, kinds.registry));
+    const ParsedStream stream = ParseRecords(
+        Write({{1, ListOf({"a"})}, {2, MapOf({{1, 2}})}, {3, kinds.Store({"b"}, {"c"}, Null{}, 1)}},
+              kinds.registry));
     std::vector<std::string> topLevel;
     for (const Node& node : stream.nodes) {
         if (node.topLevel) {
@@ -190,8 +201,9 @@ TEST(SaveWriterLayout, ObjectsFollowTheRootInFirstReferenceOrder) {
         }
     }
     const std::vector<std::string> expected = {
-        "System.Collections.Generic.Dictionary`2[", "System.Collections.Generic.GenericEquali",
-        "array 3",                                    // root pairs
+        "System.Collections.Generic.Dictionary`2[",
+        "System.Collections.Generic.GenericEquali",
+        "array 3",                                   // root pairs
         "System.Collections.Generic.List`1[[Syste",  // key 1
         "System.Collections.Generic.Dictionary`2[",  // key 2
         "quellon.StorePersistence",                  // key 3
@@ -208,7 +220,8 @@ TEST(SaveWriterLayout, ObjectsFollowTheRootInFirstReferenceOrder) {
 TEST(SaveWriterLayout, RewritesSerialiserFilesByteForByte) {
     const GameKinds kinds;
     for (const char* name : {"empty", "many_keys", "primitives", "store_null_fields"}) {
-        const auto path = std::filesystem::path(VANTREL_SOURCE_DIR) / "tests/platform/save/fixtures" / (std::string(name) + ".dat");
+        const auto path = std::filesystem::path(VANTREL_SOURCE_DIR) / "tests/platform/save/fixtures" /
+                          (std::string(name) + ".dat");
         std::ifstream in(path, std::ios::binary);
         ASSERT_TRUE(in) << path;
         const Bytes original{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

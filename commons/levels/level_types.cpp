@@ -1,0 +1,20 @@
+#include "commons/levels/level_types.h"
+
+#include "commons/levels/level_scenes.h"
+#include "commons/levels/scenes.h"
+#include "engine/data/type_registry.h"
+
+namespace quellon::Commons::Levels {
+
+void RegisterLevelTypes(eng::TypeRegistry& types) {
+    types.Asset<LevelScenes>("quellon.Commons.Levels.LevelScenes")
+        .Field("names", &LevelScenes::names)
+        .Field("levelNamePrefix", &LevelScenes::levelNamePrefix);
+    types.Component<Scenes>("quellon.Commons.Levels.Scenes")
+        .Field("loadLevelOnStart", &Scenes::loadLevelOnStart)
+        .Field("mainSceneName", &Scenes::mainSceneName)
+        .Field("initSceneName", &Scenes::initSceneName)
+        .Field("waitingDurationBeforeMenuLoad", &Scenes::waitingDurationBeforeMenuLoad);
+}
+
+}  // namespace quellon::Commons::Levels
