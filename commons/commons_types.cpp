@@ -1,6 +1,7 @@
 #include "commons/commons_types.h"
 
 #include "commons/analytics/analytics_types.h"
+#include "commons/data/data_types.h"
 #include "commons/init/init_types.h"
 #include "commons/levels/level_types.h"
 #include "commons/player/player_types.h"
@@ -10,6 +11,7 @@ namespace quellon::Commons {
 
 void RegisterTypes(eng::TypeRegistry& types) {
     Utility::Timer::RegisterTimerTypes(types);
+    Data::RegisterDataTypes(types);
     RegisterCommonsInitTypes(types);
     Analytics::RegisterAnalyticsTypes(types);
     Levels::RegisterLevelTypes(types);

@@ -2,6 +2,7 @@
 
 #include "commons/commons_types.h"
 #include "engine/data/type_registry.h"
+#include "game/data/game_data_types.h"
 #include "game/gameplay/gameplay_types.h"
 #include "game/init/init_types.h"
 #include "game/services/services_types.h"
@@ -12,6 +13,7 @@ namespace quellon::Vantrel {
 void RegisterAllTypes(eng::TypeRegistry& types) {
     eng::RegisterEngineTypes(types);
     quellon::Commons::RegisterTypes(types);
+    Data::RegisterGameDataTypes(types);
     RegisterGameInitTypes(types);
     Init::RegisterLevelCycleStandInTypes(types);
     RegisterGameplayTypes(types);

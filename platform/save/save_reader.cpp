@@ -15,6 +15,7 @@ namespace {
 // bounded on its own.
 constexpr std::size_t kMaxDecodedBytes = std::size_t{64} << 20;
 constexpr std::size_t kItemCost = sizeof(std::optional<std::string>);
+constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
 enum class Shape { ObjectDictionary, IntDictionary, StringList, EnumList, Other };
 
@@ -276,10 +277,12 @@ class ModelReader {
                 Charge(nulls * kItemCost, slot.offset);
                 items.insert(items.end(), nulls, std::nullopt);
             } else {
-                std::string text = StringAt(*item, slot.offset, "an array item");
+                if (stream_.nodes[*item].kind != Node::Kind::String) {
+                    Fail(slot.offset, "an array item is not a string");
+                }
                 if (position < used) {
                     Charge(kItemCost, slot.offset);
-                    items.emplace_back(std::move(text));
+                    items.emplace_back(StringAt(*item, slot.offset, "an array item"));
                 }
             }
             position += slot.count;
@@ -470,6 +473,11 @@ class ModelReader {
 }  // namespace
 
 RootMap Read(std::span<const std::uint8_t> bytes, const KindRegistry& kinds) {
+    // The parsed records take many times the file's size; a save is a few kilobytes.
+    if (bytes.size() > kMaxFileBytes) {
+        throw SaveFormatError(0, "the file has " + std::to_string(bytes.size()) + " bytes, more than the " +
+                                     std::to_string(kMaxFileBytes >> 20) + " MiB a save may take");
+    }
     const ParsedStream stream = ParseRecords(bytes);
     return ModelReader(stream, kinds).Run();
 }

@@ -9,11 +9,14 @@ using quellon::Commons::Levels::LevelEvents;
 
 LevelEventsRecorder::LevelEventsRecorder() {
     const auto index = [this](const char* name) {
-        return [this, name](int level) { log_.push_back(std::string(name) + "(" + eng::Text::Int(level) + ")"); };
+        return [this, name](int level) {
+            log_.push_back(std::string(name) + "(" + eng::Text::Int(level) + ")");
+        };
     };
     const auto result = [this](const char* name) {
         return [this, name](int level, bool success) {
-            log_.push_back(std::string(name) + "(" + eng::Text::Int(level) + ", " + eng::Text::Bool(success) + ")");
+            log_.push_back(std::string(name) + "(" + eng::Text::Int(level) + ", " + eng::Text::Bool(success) +
+                           ")");
         };
     };
     subscriptions_.Add(LevelEvents::OnLevelCreated.Subscribe(index("OnLevelCreated")));

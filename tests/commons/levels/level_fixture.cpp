@@ -20,8 +20,9 @@ const std::filesystem::path& WriteContent(const testsupport::TempDir& dir) {
         dir.Write(std::string("scenes/") + scene + ".scene.json", emptyScene);
     dir.Write("scenes/Init.scene.json", R"({ "objects": [ { "name": "Scenes", "components": [
         { "type": "quellon.Commons.Levels.Scenes", "fields": { "waitingDurationBeforeMenuLoad": 2 } } ] } ] })");
-    dir.Write("templates/PlayerDefault.template.json",
-              R"({ "root": { "name": "Player", "components": [ { "type": "quellon.Commons.Player.PlayerEntity" } ] } })");
+    dir.Write(
+        "templates/PlayerDefault.template.json",
+        R"({ "root": { "name": "Player", "components": [ { "type": "quellon.Commons.Player.PlayerEntity" } ] } })");
     dir.Write("templates/Ball.template.json", R"({ "root": { "name": "Ball" } })");
     dir.Write("assets/Chalk.asset.json", R"({ "type": "eng.Material" })");
     return dir.Path();

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "commons/data/common_data.h"
+#include "commons/data/persistence.h"
 #include "commons/levels/level.h"
 #include "commons/levels/level_events.h"
 #include "commons/levels/level_type_registry.h"
+#include "commons/shop/currency_system_parameters.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
@@ -47,8 +50,8 @@ TEST_F(LevelCycleTest, ALevelIsCreatedStartedResultedAndReplacedAfterItsSceneUnl
     EXPECT_TRUE(player.active);
     player.CompleteLevel();
     StepSeconds(kLevelEndDelay + 0.2);
-    EXPECT_THAT(events.Log(), ElementsAre("OnLevelCreated(0)", "OnLevelStarted(0)", "OnLevelResulting(0, True)",
-                                          "OnLevelResulted(0, True)"));
+    EXPECT_THAT(events.Log(), ElementsAre("OnLevelCreated(0)", "OnLevelStarted(0)",
+                                          "OnLevelResulting(0, True)", "OnLevelResulted(0, True)"));
     EXPECT_EQ(StoredIndex(), 1);
 
     events.Clear();
@@ -64,7 +67,8 @@ TEST_F(LevelCycleTest, ALevelIsCreatedStartedResultedAndReplacedAfterItsSceneUnl
     EXPECT_THAT(events.Log(), ElementsAre("OnLevelDestroying(0)", "OnLevelDestroyed(0)"));
     EXPECT_TRUE(oldSceneGoneWhenDestroyed);
     Step();
-    EXPECT_THAT(events.Log(), ElementsAre("OnLevelDestroying(0)", "OnLevelDestroyed(0)", "OnLevelCreated(1)"));
+    EXPECT_THAT(events.Log(),
+                ElementsAre("OnLevelDestroying(0)", "OnLevelDestroyed(0)", "OnLevelCreated(1)"));
     EXPECT_EQ(SceneOf(player), "Tut_1");
     EXPECT_EQ(&CurrentPlayer(), &player) << "one player entity for the whole run";
 }
@@ -98,7 +102,8 @@ TEST_P(LevelResultTimingTest, ResultEventsFollowTheDelayInRealTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, LevelResultTimingTest,
-                         ::testing::Values(ResultTiming{"Normal", 1.5f, 1.0f}, ResultTiming{"Paused", 1.5f, 0.0f},
+                         ::testing::Values(ResultTiming{"Normal", 1.5f, 1.0f},
+                                           ResultTiming{"Paused", 1.5f, 0.0f},
                                            ResultTiming{"SlowMotion", 1.5f, 0.1f},
                                            ResultTiming{"NoDelay", 0.0f, 1.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -150,7 +155,8 @@ struct ClearDuringDelay {
     void (*clear)(LevelSystem&);
 };
 
-class LevelClearedDuringDelayTest : public LevelCycleTest, public ::testing::WithParamInterface<ClearDuringDelay> {};
+class LevelClearedDuringDelayTest : public LevelCycleTest,
+                                    public ::testing::WithParamInterface<ClearDuringDelay> {};
 
 TEST_P(LevelClearedDuringDelayTest, NeverReports) {
     PlayUntilCreated(true);
@@ -177,7 +183,8 @@ TEST_F(LevelCycleTest, ClearingAloneSetsUpNothing) {
     levels->ClearLevel();
     Step(3);
 
-    EXPECT_THAT(events.Log(), ElementsAre("OnLevelCreated(0)", "OnLevelDestroying(0)", "OnLevelDestroyed(0)"));
+    EXPECT_THAT(events.Log(),
+                ElementsAre("OnLevelCreated(0)", "OnLevelDestroying(0)", "OnLevelDestroyed(0)"));
     EXPECT_EQ(world.World().FindScene("Tut_0"), nullptr);
 }
 
@@ -283,7 +290,8 @@ TEST_P(LevelTypeNameTest, FailsWithItsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelTypeNameTest,
     ::testing::Values(
-        TypeNameCase{"UnknownLevel", "quellon.Commons.Levels.Lvl", "quellon.Commons.Levels.PerSceneLevelWorld", true,
+        TypeNameCase{"UnknownLevel", "quellon.Commons.Levels.Lvl",
+                     "quellon.Commons.Levels.PerSceneLevelWorld", true,
                      "ILevel implementation quellon.Commons.Levels.Lvl not found!"},
         TypeNameCase{"UnknownWorld", "quellon.Commons.Levels.Level", "PerSceneLevelWorld", true,
                      "ILevelWorld implementation PerSceneLevelWorld not found!"},
@@ -295,11 +303,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelFixture, CreationTakesOnlyLevelSystemParameters) {
+    Shop::CurrencySystemParameters currency;
+
     EXPECT_THROW(LevelSystem::Create(nullptr), eng::InvalidCastError);
-    EXPECT_THROW(LevelSystem::Create(worldParameters.get() == nullptr ? nullptr : &parameters == nullptr
-                                                                                        ? nullptr
-                                                                                        : nullptr),
-                 eng::InvalidCastError);
+    EXPECT_THROW(LevelSystem::Create(&currency), eng::InvalidCastError);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "engine/time/clock.h"
 #include "game/init/game_initializer.h"
 
+#include "platform/data_directory.h"
 #include "support/shipped_content.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -21,6 +23,9 @@ using quellon::Vantrel::Init::GameSystems;
 // The shipped Init scene and its parameter assets, loaded as the game boots them.
 class InitSceneTest : public ::testing::Test {
   protected:
+    InitSceneTest() { eng::platform::DataDirectory::Set(data.Path()); }
+
+    testsupport::TempDir data;
     testsupport::ShippedContent content;
     eng::SceneLoader loader{content.Catalogue()};
     eng::ManualClock clock;

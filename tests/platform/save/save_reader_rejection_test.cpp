@@ -374,6 +374,20 @@ TEST(SaveReaderLimits, DeepNestingIsRefused) {
     }
 }
 
+TEST(SaveReaderLimits, FileLargerThanASaveCanBeIsRefused) {
+    const GameKinds kinds;
+    Bytes file = SmallMapPieces().Join();
+    file.resize(std::size_t{4} << 20, 0);  // padding after the end record
+    EXPECT_TRUE(SameRoot(SmallMap(), Read(file, kinds.registry)));
+    file.push_back(0);
+    try {
+        Read(file, kinds.registry);
+        FAIL() << "accepted";
+    } catch (const SaveFormatError& error) {
+        EXPECT_EQ(error.Reason(), "the file has 4194305 bytes, more than the 4 MiB a save may take");
+    }
+}
+
 // A root whose pairs all refer to one string: small on disk, huge once every value holds its copy.
 Bytes ManyReferencesToOneString(std::size_t pairs, std::size_t textLength) {
     const std::string pair = "System.Collections.Generic.KeyValuePair`2[" + kInt32 + "," + kObject + "]";

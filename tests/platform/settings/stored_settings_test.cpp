@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "platform/data_directory.h"
 #include "platform/settings/stored_settings.h"
 #include "support/temp_dir.h"
 
@@ -63,6 +64,21 @@ TEST(StoredSettingsTest, ABadFileIsKeptAsideAndIgnored) {
         settings.Save();
         EXPECT_EQ(StoredSettings(dir.Path()).GetInt("after"), 1);
     }
+}
+
+TEST(StoredSettingsTest, TheSharedStoreIsTheOneOfTheCurrentDataDirectory) {
+    testsupport::TempDir first;
+    testsupport::TempDir second;
+    eng::platform::DataDirectory::Set(first.Path());
+    StoredSettings::Instance().SetInt("key", 1);
+    StoredSettings::Instance().Save();
+    EXPECT_EQ(StoredSettings::Instance().GetInt("key"), 1);
+
+    eng::platform::DataDirectory::Set(second.Path());
+    EXPECT_FALSE(StoredSettings::Instance().HasKey("key"));
+    eng::platform::DataDirectory::Set(first.Path());
+    EXPECT_EQ(StoredSettings::Instance().GetInt("key"), 1);
+    eng::platform::DataDirectory::Set(eng::platform::DataDirectory::Default());
 }
 
 }  // namespace
