@@ -8,7 +8,8 @@
 
 #include "platform/save/save_reader.h"
 #include "platform/save/save_writer.h"
-#include "tools/save-rewrite/game_save_kinds.h"
+#include "commons/data/persistence.h"
+#include "game/data/persistence_kinds_registration.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -23,8 +24,8 @@ int main(int argc, char** argv) {
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                           std::istreambuf_iterator<char>()};
     try {
-        eng::save::KindRegistry kinds;
-        tools::RegisterGameSaveKinds(kinds);
+        quellon::Vantrel::RegisterPersistenceKinds();
+        const eng::save::KindRegistry& kinds = quellon::Commons::Data::Persistence::Kinds().Codec();
         const std::vector<std::uint8_t> rewritten = eng::save::Write(eng::save::Read(bytes, kinds), kinds);
         std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(rewritten.data()),

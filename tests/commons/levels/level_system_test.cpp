@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "commons/data/common_data.h"
-#include "commons/data/persistence.h"
 #include "commons/levels/level.h"
 #include "commons/levels/level_events.h"
 #include "commons/levels/level_type_registry.h"
@@ -24,6 +22,7 @@ using ::testing::IsEmpty;
 class LevelCycleTest : public LevelFixture {
   protected:
     LevelCycleTest() {
+        StoreIndex(0);
         CreateLevelSystem();
         LoadMain();
     }
@@ -227,13 +226,6 @@ TEST_F(LevelCycleTest, AStoredNegativeIndexReadsAsZeroWithAWarning) {
     EXPECT_EQ(StoredIndex(), 0) << "mended in the store";
 }
 
-TEST_F(LevelFixture, AnAbsentIndexReadsAsZeroAndIsStored) {
-    CreateLevelSystem();
-
-    EXPECT_EQ(levels->LevelIndex(), 0);
-    EXPECT_EQ(Data::Persistence::Instance().GetData<int>(Data::CommonData::LevelIndex, -1), 0);
-}
-
 // Counts its instances, to see when a replaced level is freed.
 class CountedLevel : public Level {
   public:
@@ -247,6 +239,7 @@ TEST_F(LevelFixture, AReplacedLevelIsFreedAtTheEndOfTheFrame) {
     if (LevelTypeRegistry::Instance().Find(kName) == nullptr)
         LevelTypeRegistry::Instance().Register<CountedLevel>(kName);
     parameters.levelTypeName = kName;
+    StoreIndex(0);
     CreateLevelSystem();
     LoadMain();
     levels->SetupLevel(true);

@@ -15,7 +15,8 @@
 #include "platform/save/save_json.h"
 #include "platform/save/save_reader.h"
 #include "platform/save/save_writer.h"
-#include "tools/save-rewrite/game_save_kinds.h"
+#include "commons/data/persistence.h"
+#include "game/data/persistence_kinds_registration.h"
 
 namespace {
 
@@ -57,12 +58,16 @@ void ExpectSameDump(const std::string& ours, const ordered_json& serialisers) {
 
 class SaveFixtureTest : public testing::TestWithParam<std::string> {
   protected:
-    SaveFixtureTest() { tools::RegisterGameSaveKinds(kinds_); }
+    // The kinds exactly as the game registers them, so the fixtures check the shipped names.
+    static const eng::save::KindRegistry& GameKinds() {
+        quellon::Vantrel::RegisterPersistenceKinds();
+        return quellon::Commons::Data::Persistence::Kinds().Codec();
+    }
 
     std::vector<std::uint8_t> Bytes() const { return ReadBytes(FixtureDir() / (GetParam() + ".dat")); }
     ordered_json Dump() const { return ReadJson(FixtureDir() / (GetParam() + ".json")); }
 
-    eng::save::KindRegistry kinds_;
+    const eng::save::KindRegistry& kinds_ = GameKinds();
 };
 
 TEST_P(SaveFixtureTest, ReadsAsTheSerialiserDoes) {
