@@ -67,7 +67,7 @@ void Persistence::Load() {
         }
         std::optional<StoredValue> stored = kinds_.Convert(value, *kind);
         if (!stored) {
-            eng::Log::Warning("Persistence: key " + std::to_string(key) + " holds " +
+            eng::Log::Warning("[Persistence] key " + std::to_string(key) + " holds " +
                               PersistenceKinds::Describe(KeptValue{value}) + ", not " +
                               kinds_.KindName(*kind) + "; dropped");
             continue;
@@ -85,7 +85,7 @@ std::optional<eng::save::RootMap> Persistence::ReadSave() {
                 continue;
             eng::save::RootMap root = eng::save::Read(*bytes, kinds_.Codec());
             if (file == &backupFile_) {
-                eng::Log::Warning("Persistence: progress read from the backup " + file->filename().string());
+                eng::Log::Warning("[Persistence] progress read from the backup " + file->filename().string());
             }
             return root;
         } catch (const eng::save::SaveFormatError& error) {
@@ -93,7 +93,7 @@ std::optional<eng::save::RootMap> Persistence::ReadSave() {
         } catch (const eng::Error& error) {
             problem = "cannot be read (" + error.Message() + ")";
         }
-        eng::Log::Warning("Persistence: " + file->filename().string() + " " + problem + "; " +
+        eng::Log::Warning("[Persistence] " + file->filename().string() + " " + problem + "; " +
                           KeepAside(*file));
     }
     return std::nullopt;
@@ -130,7 +130,7 @@ void Persistence::PutObject(std::int32_t key, std::type_index kind, std::shared_
 }
 
 void Persistence::FailCast(std::int32_t key, const StoredValue& stored, std::type_index wanted) const {
-    throw eng::InvalidCastError("Persistence: key " + std::to_string(key) + " holds " +
+    throw eng::InvalidCastError("[Persistence] key " + std::to_string(key) + " holds " +
                                 PersistenceKinds::Describe(stored) + ", not " + kinds_.KindName(wanted));
 }
 
@@ -145,7 +145,7 @@ void Persistence::Save() {
         std::filesystem::create_directories(directory_);
         eng::platform::SafeFile::Replace(file_, bytes, backupFile_);
     } catch (const std::exception& error) {
-        eng::Log::Error(std::string("Persistence: progress not saved: ") + error.what());
+        eng::Log::Error(std::string("[Persistence] progress not saved: ") + error.what());
     }
 }
 

@@ -104,7 +104,7 @@ void PersistenceKinds::AddReference(std::type_index type, std::string name,
                                     std::function<std::shared_ptr<void>(const eng::save::Value&)> fromValue,
                                     std::function<eng::save::Value(const void*)> toValue) {
     if (FindReference(type) != nullptr) {
-        throw eng::InvalidOperationError("Persistence: the kind '" + name + "' is already registered");
+        throw eng::InvalidOperationError("[Persistence] the kind '" + name + "' is already registered");
     }
     references_.push_back(std::make_unique<ReferenceKind>(
         ReferenceKind{type, std::move(name), std::move(fromValue), std::move(toValue)}));
@@ -121,7 +121,7 @@ const ReferenceKind* PersistenceKinds::FindReference(std::type_index type) const
 const ReferenceKind& PersistenceKinds::Reference(std::type_index type) const {
     const ReferenceKind* kind = FindReference(type);
     if (kind == nullptr) {
-        throw eng::InvalidOperationError(std::string("Persistence: '") + type.name() +
+        throw eng::InvalidOperationError(std::string("[Persistence] '") + type.name() +
                                          "' is not a kind the save can hold; register it first");
     }
     return *kind;
@@ -132,7 +132,7 @@ void PersistenceKinds::AddKey(std::int32_t key, std::type_index kind) {
         Reference(kind);  // throws for a kind that was never registered
     const auto [found, added] = keys_.emplace(key, kind);
     if (!added && found->second != kind) {
-        throw eng::InvalidOperationError("Persistence: key " + std::to_string(key) + " already holds " +
+        throw eng::InvalidOperationError("[Persistence] key " + std::to_string(key) + " already holds " +
                                          KindName(found->second) + ", not " + KindName(kind));
     }
 }

@@ -1,0 +1,81 @@
+#include "game/init/level_cycle_stand_in.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commons/data/common_data.h"
+#include "commons/data/persistence.h"
+#include "commons/player/player_entity.h"
+#include "engine/core/id_source.h"
+#include "engine/core/wall_clock.h"
+#include "engine/data/scene_loader.h"
+#include "engine/object/world.h"
+#include "platform/data_directory.h"
+#include "support/level_events_recorder.h"
+#include "support/shipped_content.h"
+#include "support/temp_dir.h"
+#include "support/test_world.h"
+
+namespace quellon::Vantrel::Init {
+namespace {
+
+using Commons::Data::CommonData;
+using Commons::Data::Persistence;
+using ::testing::ElementsAre;
+
+// The shipped game from its Init scene, with the save store in a temporary data directory.
+class LevelCycleStandInTest : public ::testing::Test {
+  protected:
+    LevelCycleStandInTest() {
+        eng::Ids::SetSource(&ids);
+        eng::WallClock::SetSource(&wallClock);
+        eng::platform::DataDirectory::Set(data.Path());
+        Persistence::Instance().SetData<int>(CommonData::LevelIndex, 0);
+        Persistence::Instance().SetData<std::string>(
+            CommonData::Player,
+            std::make_shared<std::string>(Commons::Player::PlayerEntity::DefaultResourceName));
+        loads = world.Engine().sceneLoaded.Subscribe(
+            [this](eng::Scene& scene) { loaded.push_back(scene.Name()); });
+        world.Engine().Boot("Init");
+    }
+    ~LevelCycleStandInTest() override {
+        eng::Ids::SetSource(nullptr);
+        eng::WallClock::SetSource(nullptr);
+    }
+
+    testsupport::TempDir data;
+    eng::CounterIdSource ids;
+    eng::ManualWallClock wallClock;
+    testsupport::ShippedContent content;
+    eng::SceneLoader loader{content.Catalogue()};
+    testsupport::TestWorld world{{}, &loader};
+    testsupport::LevelEventsRecorder events;
+    std::vector<std::string> loaded;
+    eng::Subscription loads;
+};
+
+TEST_F(LevelCycleStandInTest, PlaysTheNextLevelAfterASuccessAndTheSameAfterAFailure) {
+    world.Step(110);
+    EXPECT_THAT(loaded, ElementsAre("Init")) << "Main waits for the start-up delay";
+
+    ASSERT_TRUE(world.RunUntil([this] { return events.Log().size() >= 19; }, 60 * 60));
+
+    EXPECT_EQ(world.World().EscapedCount(), 0) << world.World().FirstEscaped();
+    EXPECT_THAT(std::vector<std::string>(events.Log().begin(), events.Log().begin() + 19),
+                ElementsAre("OnLevelCreated(0)", "OnLevelStarted(0)", "OnLevelResulting(0, True)",
+                            "OnLevelResulted(0, True)", "OnLevelDestroying(0)", "OnLevelDestroyed(0)",
+                            "OnLevelCreated(1)", "OnLevelStarted(1)", "OnLevelResulting(1, False)",
+                            "OnLevelResulted(1, False)", "OnLevelDestroying(1)", "OnLevelDestroyed(1)",
+                            "OnLevelCreated(1)", "OnLevelStarted(1)", "OnLevelResulting(1, True)",
+                            "OnLevelResulted(1, True)", "OnLevelDestroying(1)", "OnLevelDestroyed(1)",
+                            "OnLevelCreated(2)"));
+    EXPECT_THAT(loaded, ElementsAre("Init", "Main", "Level_01", "Level_02", "Level_02", "Level_03"));
+    EXPECT_EQ(Persistence::Instance().GetData<int>(CommonData::LevelIndex, 0), 2);
+}
+
+}  // namespace
+}  // namespace quellon::Vantrel::Init
