@@ -18,9 +18,10 @@ struct Registry {
     int nextInstanceId = 1;
 };
 
+// Never freed: objects held by static registries are destroyed at exit, after any ordinary static.
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry();
+    return *registry;
 }
 
 }  // namespace
