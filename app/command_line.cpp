@@ -27,8 +27,7 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= argc)
-                return std::nullopt;
+            if (i + 1 >= argc) return std::nullopt;
             return std::string_view(argv[++i]);
         };
         if (arg == "--headless") {
@@ -45,18 +44,15 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
             }
         } else if (arg == "--data-dir") {
             const auto text = value();
-            if (!text || text->empty())
-                return CommandLineError{"--data-dir needs a directory"};
+            if (!text || text->empty()) return CommandLineError{"--data-dir needs a directory"};
             options.dataDir = std::filesystem::path(*text);
         } else if (arg == "--content") {
             const auto text = value();
-            if (!text || text->empty())
-                return CommandLineError{"--content needs a directory"};
+            if (!text || text->empty()) return CommandLineError{"--content needs a directory"};
             options.contentDir = std::filesystem::path(*text);
         } else if (arg == "--print-save") {
             const auto text = value();
-            if (!text || text->empty())
-                return CommandLineError{"--print-save needs a save file"};
+            if (!text || text->empty()) return CommandLineError{"--print-save needs a save file"};
             options.printSave = std::filesystem::path(*text);
         } else {
             return CommandLineError{"unknown option '" + std::string(arg) + "'"};

@@ -23,7 +23,7 @@ constexpr const char* kFirstScene = "Init";
 
 // Prints the log on stdout, one line per entry, so a headless run reads as a transcript.
 class StdoutLogSink final : public eng::ILogSink {
-public:
+  public:
     void Write(eng::LogLevel level, std::string_view message, const eng::Object*) override {
         std::cout << '[' << eng::LogLevelName(level) << "] " << message << '\n';
     }

@@ -14,8 +14,7 @@ int main(int argc, char** argv) {
         return kUsage;
     }
     const RunOptions& options = std::get<RunOptions>(parsed);
-    if (options.printSave)
-        return PrintSave(*options.printSave, std::cout, std::cerr);
+    if (options.printSave) return PrintSave(*options.printSave, std::cout, std::cerr);
     quellon::Vantrel::RegisterPersistenceKinds();
     if (!options.headless) {
         std::cerr << "vantrel: the desktop front end is not built yet; running headless\n";

@@ -12,7 +12,7 @@
 namespace {
 
 class Idle : public eng::Component {
-public:
+  public:
     void OnFrame() override { benchmark::DoNotOptimize(this); }
 };
 
@@ -20,7 +20,8 @@ void RunFrames(benchmark::State& state, int components) {
     eng::ManualClock clock;
     eng::Engine engine(clock);
     engine.GetWorld().CreateScene("Bench");
-    for (int i = 0; i < components; ++i) eng::CreateObject("Idle").AddComponent<Idle>();
+    for (int i = 0; i < components; ++i)
+        eng::CreateObject("Idle").AddComponent<Idle>();
     // Let every component start before measuring the steady state.
     for (int i = 0; i < 3; ++i) {
         clock.Advance(1.0 / 60.0);
@@ -37,8 +38,12 @@ void RunFrames(benchmark::State& state, int components) {
         frames > 0 ? static_cast<double>(bench::allocationCount - before) / static_cast<double>(frames) : 0.0;
 }
 
-void BM_EmptyFrame(benchmark::State& state) { RunFrames(state, 0); }
-void BM_FrameWithIdleComponents(benchmark::State& state) { RunFrames(state, static_cast<int>(state.range(0))); }
+void BM_EmptyFrame(benchmark::State& state) {
+    RunFrames(state, 0);
+}
+void BM_FrameWithIdleComponents(benchmark::State& state) {
+    RunFrames(state, static_cast<int>(state.range(0)));
+}
 
 BENCHMARK(BM_EmptyFrame);
 BENCHMARK(BM_FrameWithIdleComponents)->Arg(100)->Arg(1000);

@@ -22,8 +22,7 @@ class ScratchDirectory {
   public:
     ScratchDirectory() {
         std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }
     ~ScratchDirectory() { std::filesystem::remove_all(path_); }

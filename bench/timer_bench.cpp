@@ -66,8 +66,7 @@ void BM_FrameWithPendingTimers(benchmark::State& state) {
         rig.Frame();
 
     state.counters["service_allocations"] = static_cast<double>(ServiceFrameAllocations(*rig.timers));
-    if (ended != 0)
-        state.SkipWithError("a pending timer ended");
+    if (ended != 0) state.SkipWithError("a pending timer ended");
 }
 BENCHMARK(BM_FrameWithPendingTimers);
 
@@ -84,8 +83,7 @@ void BM_FrameEndingAllTimers(benchmark::State& state) {
         rig.Frame();
     }
 
-    if (ended != kTimers * static_cast<int>(state.iterations()))
-        state.SkipWithError("not every timer ended");
+    if (ended != kTimers * static_cast<int>(state.iterations())) state.SkipWithError("not every timer ended");
 }
 BENCHMARK(BM_FrameEndingAllTimers);
 

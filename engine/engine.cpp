@@ -32,12 +32,17 @@ Engine& Engine::Current() {
     return *currentEngine;
 }
 
-bool Engine::Exists() { return currentEngine != nullptr; }
+bool Engine::Exists() {
+    return currentEngine != nullptr;
+}
 
-Scene& Engine::Boot(std::string_view sceneName) { return BuildScene(sceneName); }
+Scene& Engine::Boot(std::string_view sceneName) {
+    return BuildScene(sceneName);
+}
 
 Scene& Engine::BuildScene(std::string_view name) {
-    if (sceneBuilder_ == nullptr) throw InvalidOperationError("No scene builder to load '" + std::string(name) + "'");
+    if (sceneBuilder_ == nullptr)
+        throw InvalidOperationError("No scene builder to load '" + std::string(name) + "'");
     Scene& scene = world_.CreateScene(std::string(name));
     world_.PushBuildTarget(scene);
     try {
@@ -45,7 +50,8 @@ Scene& Engine::BuildScene(std::string_view name) {
         const std::size_t rootCount = scene.Roots().size();
         std::vector<WeakObject> roots;
         roots.reserve(rootCount);
-        for (std::size_t i = 0; i < rootCount; ++i) roots.push_back(scene.Roots()[i]->Weak());
+        for (std::size_t i = 0; i < rootCount; ++i)
+            roots.push_back(scene.Roots()[i]->Weak());
         for (const WeakObject& root : roots) {
             if (auto* object = static_cast<SceneObject*>(root.Get())) world_.ActivateTree(*object);
         }
@@ -88,10 +94,13 @@ void Engine::FinishSceneOperations() {
         }
         // Handlers may have queued more; they are due later, so the vector is only appended to.
     }
-    sceneOperations_.erase(sceneOperations_.begin(), sceneOperations_.begin() + static_cast<std::ptrdiff_t>(done));
+    sceneOperations_.erase(sceneOperations_.begin(),
+                           sceneOperations_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
-void Engine::PostOutsideCallback(std::function<void()> callback) { outsideCallbacks_.push_back(std::move(callback)); }
+void Engine::PostOutsideCallback(std::function<void()> callback) {
+    outsideCallbacks_.push_back(std::move(callback));
+}
 
 void Engine::PostApplicationPause(bool paused) {
     PostOutsideCallback([this, paused] { world_.DeliverAppPause(paused); });
@@ -100,7 +109,8 @@ void Engine::PostApplicationPause(bool paused) {
 void Engine::DeliverOutsideCallbacks() {
     std::vector<std::function<void()>> callbacks;
     callbacks.swap(outsideCallbacks_);
-    for (auto& callback : callbacks) callback();
+    for (auto& callback : callbacks)
+        callback();
 }
 
 void Engine::RunFixedSteps() {

@@ -24,7 +24,7 @@ struct EngineSettings {
 // Builds a scene's objects and components and resolves their references, running no hooks;
 // the engine runs the hooks afterwards. The data layer provides the real one.
 class ISceneBuilder {
-public:
+  public:
     virtual ~ISceneBuilder() = default;
     virtual bool HasScene(std::string_view name) const = 0;
     virtual void Build(std::string_view name, Scene& scene) = 0;
@@ -39,7 +39,7 @@ public:
 //   6. routines (start order), late hooks
 //   7. deferred destruction, in request order
 class Engine {
-public:
+  public:
     explicit Engine(IClock& clock, EngineSettings settings = {}, ISceneBuilder* sceneBuilder = nullptr);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -69,7 +69,7 @@ public:
     Event<Scene&> sceneLoaded;
     Event<Scene&> sceneUnloaded;
 
-private:
+  private:
     struct SceneOperation {
         bool load;
         std::string name;

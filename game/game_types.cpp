@@ -5,8 +5,8 @@
 #include "game/data/game_data_types.h"
 #include "game/gameplay/gameplay_types.h"
 #include "game/init/init_types.h"
-#include "game/services/services_types.h"
 #include "game/init/level_cycle_stand_in.h"
+#include "game/services/services_types.h"
 
 namespace quellon::Vantrel {
 

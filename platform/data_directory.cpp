@@ -25,8 +25,12 @@ const std::filesystem::path& DataDirectory::Path() {
     return *Chosen();
 }
 
-void DataDirectory::Set(std::filesystem::path path) { Chosen() = std::move(path); }
+void DataDirectory::Set(std::filesystem::path path) {
+    Chosen() = std::move(path);
+}
 
-void DataDirectory::Ensure() { std::filesystem::create_directories(Path()); }
+void DataDirectory::Ensure() {
+    std::filesystem::create_directories(Path());
+}
 
 }  // namespace eng::platform

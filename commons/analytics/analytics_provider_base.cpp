@@ -28,8 +28,7 @@ void AnalyticsProviderBase::OnCreate() {
         }
         distributor->Register(*this);
     }
-    if (isActive)
-        InitializeOnAwake();
+    if (isActive) InitializeOnAwake();
 }
 
 AnalyticsProviderBase::Route AnalyticsProviderBase::RouteFor(std::uint16_t eventClass) const {

@@ -14,8 +14,7 @@ void GeneralAnalyticsDistributor::Register(IAnalyticsTracker& tracker) {
     const bool known =
         std::any_of(analyticsTrackers.begin(), analyticsTrackers.end(),
                     [&tracker](const RegisteredTracker& entry) { return entry.tracker == &tracker; });
-    if (known)
-        return;
+    if (known) return;
     const auto* object = dynamic_cast<const eng::Object*>(&tracker);
     analyticsTrackers.push_back({&tracker, object != nullptr ? object->Weak() : eng::WeakObject()});
 }
@@ -23,8 +22,7 @@ void GeneralAnalyticsDistributor::Register(IAnalyticsTracker& tracker) {
 template <class Call>
 void GeneralAnalyticsDistributor::ForEachTracker(const Call& call) const {
     for (const RegisteredTracker& entry : analyticsTrackers) {
-        if (!entry.object.IsTrueNull() && !entry.object.Alive())
-            continue;
+        if (!entry.object.IsTrueNull() && !entry.object.Alive()) continue;
         call(*entry.tracker);
     }
 }

@@ -56,8 +56,7 @@ Persistence::Persistence(std::filesystem::path directory, const PersistenceKinds
 
 void Persistence::Load() {
     std::optional<eng::save::RootMap> root = ReadSave();
-    if (!root)
-        return;
+    if (!root) return;
     entries_.reserve(root->size());
     for (auto& [key, value] : *root) {
         const std::optional<std::type_index> kind = kinds_.KindOfKey(key);
@@ -81,8 +80,7 @@ std::optional<eng::save::RootMap> Persistence::ReadSave() {
         std::string problem;
         try {
             const std::optional<std::vector<std::uint8_t>> bytes = eng::platform::SafeFile::Read(*file);
-            if (!bytes)
-                continue;
+            if (!bytes) continue;
             eng::save::RootMap root = eng::save::Read(*bytes, kinds_.Codec());
             if (file == &backupFile_) {
                 eng::Log::Warning("[Persistence] progress read from the backup " + file->filename().string());
@@ -101,8 +99,7 @@ std::optional<eng::save::RootMap> Persistence::ReadSave() {
 
 const StoredValue* Persistence::Lookup(std::int32_t key, std::type_index kind) {
     const auto found = indexOfKey_.find(key);
-    if (found == indexOfKey_.end())
-        return nullptr;
+    if (found == indexOfKey_.end()) return nullptr;
     StoredValue& stored = entries_[found->second].second;
     if (const auto* kept = std::get_if<KeptValue>(&stored)) {
         if (std::optional<StoredValue> converted = kinds_.Convert(kept->value, kind))

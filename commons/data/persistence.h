@@ -49,8 +49,7 @@ class Persistence {
             Put(key, StoredValue(std::in_place_type<T>, defaultValue));
             return defaultValue;
         }
-        if (const T* value = std::get_if<T>(stored))
-            return *value;
+        if (const T* value = std::get_if<T>(stored)) return *value;
         FailCast(key, *stored, typeid(T));
     }
 
@@ -64,11 +63,9 @@ class Persistence {
             PutObject(key, typeid(T), defaultValue);
             return defaultValue;
         }
-        if (std::holds_alternative<StoredNull>(*stored))
-            return nullptr;
+        if (std::holds_alternative<StoredNull>(*stored)) return nullptr;
         const auto* object = std::get_if<StoredObject>(stored);
-        if (object == nullptr || object->kind->type != typeid(T))
-            FailCast(key, *stored, typeid(T));
+        if (object == nullptr || object->kind->type != typeid(T)) FailCast(key, *stored, typeid(T));
         return std::static_pointer_cast<T>(object->object);
     }
 

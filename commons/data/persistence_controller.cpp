@@ -9,8 +9,7 @@ void PersistenceController::OnCreate() {
 }
 
 void PersistenceController::OnAppPause(bool paused) {
-    if (paused)
-        Persistence::Instance().Save();
+    if (paused) Persistence::Instance().Save();
 }
 
 }  // namespace quellon::Commons::Data

@@ -81,8 +81,7 @@ PersistenceKinds::PersistenceKinds() {
         typeid(IntMap), "int map",
         [](const eng::save::Value& value) -> std::shared_ptr<void> {
             const auto* map = std::get_if<std::shared_ptr<eng::save::IntMap>>(&value);
-            if (map == nullptr || *map == nullptr)
-                return nullptr;
+            if (map == nullptr || *map == nullptr) return nullptr;
             auto converted = std::make_shared<IntMap>();
             for (const auto& [key, entry] : (*map)->entries)
                 converted->emplace(key, entry);
@@ -112,8 +111,7 @@ void PersistenceKinds::AddReference(std::type_index type, std::string name,
 
 const ReferenceKind* PersistenceKinds::FindReference(std::type_index type) const {
     for (const auto& kind : references_) {
-        if (kind->type == type)
-            return kind.get();
+        if (kind->type == type) return kind.get();
     }
     return nullptr;
 }
@@ -128,8 +126,7 @@ const ReferenceKind& PersistenceKinds::Reference(std::type_index type) const {
 }
 
 void PersistenceKinds::AddKey(std::int32_t key, std::type_index kind) {
-    if (!IsValueKind(kind))
-        Reference(kind);  // throws for a kind that was never registered
+    if (!IsValueKind(kind)) Reference(kind);  // throws for a kind that was never registered
     const auto [found, added] = keys_.emplace(key, kind);
     if (!added && found->second != kind) {
         throw eng::InvalidOperationError("[Persistence] key " + std::to_string(key) + " already holds " +
@@ -139,16 +136,13 @@ void PersistenceKinds::AddKey(std::int32_t key, std::type_index kind) {
 
 std::optional<std::type_index> PersistenceKinds::KindOfKey(std::int32_t key) const {
     const auto found = keys_.find(key);
-    if (found == keys_.end())
-        return std::nullopt;
+    if (found == keys_.end()) return std::nullopt;
     return found->second;
 }
 
 std::string PersistenceKinds::KindName(std::type_index kind) const {
-    if (kind == typeid(std::int32_t))
-        return "int";
-    if (kind == typeid(bool))
-        return "bool";
+    if (kind == typeid(std::int32_t)) return "int";
+    if (kind == typeid(bool)) return "bool";
     const ReferenceKind* reference = FindReference(kind);
     return reference != nullptr ? reference->name : kind.name();
 }
@@ -159,8 +153,7 @@ std::optional<StoredValue> PersistenceKinds::Convert(const eng::save::Value& val
     using eng::save::PrimitiveType;
     if (IsValueKind(kind)) {
         const auto* primitive = std::get_if<Primitive>(&value);
-        if (primitive == nullptr)
-            return std::nullopt;
+        if (primitive == nullptr) return std::nullopt;
         if (kind == typeid(std::int32_t) && primitive->type == PrimitiveType::Int32) {
             return StoredValue(std::in_place_type<std::int32_t>, std::get<std::int32_t>(primitive->value));
         }
@@ -169,12 +162,10 @@ std::optional<StoredValue> PersistenceKinds::Convert(const eng::save::Value& val
         }
         return std::nullopt;
     }
-    if (std::holds_alternative<eng::save::Null>(value))
-        return StoredValue(StoredNull{});
+    if (std::holds_alternative<eng::save::Null>(value)) return StoredValue(StoredNull{});
     const ReferenceKind& reference = Reference(kind);
     std::shared_ptr<void> object = reference.fromValue(value);
-    if (object == nullptr)
-        return std::nullopt;
+    if (object == nullptr) return std::nullopt;
     return StoredValue(StoredObject{&reference, std::move(object)});
 }
 

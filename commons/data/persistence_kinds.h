@@ -63,8 +63,7 @@ class PersistenceKinds {
             typeid(T), added.className,
             [&added, fromRecord](const eng::save::Value& value) -> std::shared_ptr<void> {
                 const auto* record = std::get_if<std::shared_ptr<eng::save::Record>>(&value);
-                if (record == nullptr || *record == nullptr || (*record)->kind != &added)
-                    return nullptr;
+                if (record == nullptr || *record == nullptr || (*record)->kind != &added) return nullptr;
                 return std::make_shared<T>(fromRecord(**record));
             },
             [&added, toRecord](const void* object) -> eng::save::Value {

@@ -46,8 +46,7 @@ std::string QuellonCipher::GenerateAuthenticityCheck(std::string_view version, s
 
 std::vector<std::uint8_t> QuellonCipher::Xor(std::span<const std::uint8_t> data,
                                              std::span<const std::uint8_t> key) const {
-    if (data.size() != key.size())
-        throw eng::ArgumentError("Data and key length are not equal.");
+    if (data.size() != key.size()) throw eng::ArgumentError("Data and key length are not equal.");
     std::vector<std::uint8_t> result(data.size());
     for (std::size_t i = 0; i < data.size(); ++i)
         result[i] = static_cast<std::uint8_t>(data[i] ^ key[i]);

@@ -49,8 +49,7 @@ void Level::Start() {
 void Level::LevelCreated(int /*levelIndex*/) {
     PlayerEntity::Current()->PrepareForLevel(world->PlayerStartingPosition(), world->PlayerStartingRotation(),
                                              world->SceneName());
-    if (startLevelImmediately)
-        Start();
+    if (startLevelImmediately) Start();
 }
 
 void Level::PlayerCompletedLevel() {
@@ -72,8 +71,7 @@ void Level::TriggerLevelResulted(bool success) {
     timers->RegisterScaleIndependentTimer(
         levelEndDelay, CountdownScope::Level,
         [this, success](const std::string&) {
-            if (cleared_)
-                return;
+            if (cleared_) return;
             LevelEvents::TriggerLevelResulting(level, success);
             LevelEvents::TriggerLevelResulted(level, success);
         },

@@ -44,8 +44,7 @@ void LevelSystem::Initialize(float levelEndDelay, const std::string& levelTypeNa
 int LevelSystem::LevelIndex() const {
     Persistence& store = Persistence::Instance();
     const int index = store.GetData<int>(CommonData::LevelIndex, 0);
-    if (index >= 0)
-        return index;
+    if (index >= 0) return index;
     eng::Log::Warning("[LevelSystem] The saved level index " + std::to_string(index) +
                       " is negative; playing from 0");
     store.SetData<int>(CommonData::LevelIndex, 0);
@@ -57,8 +56,7 @@ void LevelSystem::SetupLevel(bool startLevelAutomatically) {
     if (created == nullptr)
         throw eng::ArgumentError("Cannot create ILevel instance from type: " + levelType->name);
     // The old level is replaced from inside its own world's handler: it goes at the end of the frame.
-    if (level != nullptr && eng::World::Exists())
-        eng::World::Current().KeepUntilEndOfFrame(level);
+    if (level != nullptr && eng::World::Exists()) eng::World::Current().KeepUntilEndOfFrame(level);
     level = std::move(created);
     startLevelAutomaticallyAfterLevelSetup = startLevelAutomatically;
     level->Create(LevelIndex(), levelEndSignalDelay, startLevelAutomatically, *levelWorldType,
@@ -89,14 +87,12 @@ void LevelSystem::ClearLevel(bool preserveLevelData, bool setupNewLevelImmediate
 }
 
 ILevel& LevelSystem::CurrentLevel() const {
-    if (level == nullptr)
-        throw eng::InvalidOperationError("[LevelSystem] No level has been set up");
+    if (level == nullptr) throw eng::InvalidOperationError("[LevelSystem] No level has been set up");
     return *level;
 }
 
 void LevelSystem::LevelResulted(int /*levelIndex*/, bool success) {
-    if (!success)
-        return;
+    if (!success) return;
     // A saved index at the very top has no next level to count to.
     const int index = LevelIndex();
     if (index < std::numeric_limits<int>::max())
@@ -104,8 +100,7 @@ void LevelSystem::LevelResulted(int /*levelIndex*/, bool success) {
 }
 
 void LevelSystem::LevelDestroyed(int /*levelIndex*/) {
-    if (setupNewLevelAfterLevelDestruction)
-        SetupLevel(startLevelAutomaticallyAfterLevelSetup);
+    if (setupNewLevelAfterLevelDestruction) SetupLevel(startLevelAutomaticallyAfterLevelSetup);
 }
 
 }  // namespace quellon::Commons::Levels

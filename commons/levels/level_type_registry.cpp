@@ -20,8 +20,7 @@ LevelTypeRegistry::LevelTypeRegistry() {
 
 LevelType& LevelTypeRegistry::Add(const std::string& fullName) {
     const auto [added, isNew] = types_.try_emplace(fullName, LevelType{fullName, {}, {}});
-    if (!isNew)
-        throw eng::InvalidOperationError("Level type " + fullName + " is already registered");
+    if (!isNew) throw eng::InvalidOperationError("Level type " + fullName + " is already registered");
     return added->second;
 }
 

@@ -21,8 +21,7 @@ int PerSceneLevelWorld::SceneIndexFor(int level, int tutorialScenesCount, int un
     if (level < 0 || (level < tutorialScenesCount && level >= uniqueLevelScenesCount))
         throw eng::ArgumentOutOfRangeError("level",
                                            "No level scene for level index " + std::to_string(level));
-    if (level < tutorialScenesCount)
-        return level;
+    if (level < tutorialScenesCount) return level;
     const int repeating = uniqueLevelScenesCount - tutorialScenesCount;
     if (repeating <= 0) {
         throw eng::ArgumentError(
@@ -51,16 +50,14 @@ void PerSceneLevelWorld::DestroyWorld(bool /*preserveLevelData*/) {
 }
 
 void PerSceneLevelWorld::OnSceneLoaded(eng::Scene& scene) {
-    if (scene.Name() != loadedSceneName)
-        return;
+    if (scene.Name() != loadedSceneName) return;
     eng::Log::Info("[PerSceneLevelWorld] Level " + std::to_string(level + 1) + " created (" +
                    loadedSceneName + ")");
     LevelEvents::TriggerLevelCreated(level);
 }
 
 void PerSceneLevelWorld::OnSceneUnloaded(eng::Scene& scene) {
-    if (scene.Name() != loadedSceneName)
-        return;
+    if (scene.Name() != loadedSceneName) return;
     sceneLoaded_.Release();
     sceneUnloaded_.Release();
     eng::Assets::ReleaseUnused();

@@ -12,8 +12,7 @@ const std::string& PerSceneLevelWorldParameters::LevelNamePrefix() const {
 }
 
 std::optional<eng::AssetFault> PerSceneLevelWorldParameters::Validate() const {
-    if (scenes == nullptr)
-        return eng::AssetFault{"/scenes", "expected a LevelScenes asset, found null"};
+    if (scenes == nullptr) return eng::AssetFault{"/scenes", "expected a LevelScenes asset, found null"};
     if (tutorialScenesCount < 0) {
         return eng::AssetFault{"/tutorialScenesCount",
                                "expected 0 or more, found " + std::to_string(tutorialScenesCount)};

@@ -21,8 +21,7 @@ constexpr const char* kMainSceneName = "Main";
 // is not a template or its root carries no player entity.
 IPlayerEntity* InstantiatePlayer(std::string_view templateName) {
     const std::shared_ptr<eng::Template> source = eng::Assets::TryLoad<eng::Template>(templateName);
-    if (source == nullptr)
-        return nullptr;
+    if (source == nullptr) return nullptr;
     eng::World& world = eng::World::Current();
     eng::SceneObject& root =
         eng::BuildTemplate(eng::Assets::Current(), *source, nullptr, {}, {source->Name()});
@@ -39,8 +38,7 @@ IPlayerEntity* InstantiatePlayer(std::string_view templateName) {
 }  // namespace
 
 IPlayerEntity* PlayerEntity::Current() {
-    if (player != nullptr && playerObject.Alive())
-        return player;
+    if (player != nullptr && playerObject.Alive()) return player;
     // The name comes from the save file, so it is only ever looked up as a resource name.
     const std::shared_ptr<std::string> stored = Data::Persistence::Instance().GetData<std::string>(
         Data::CommonData::Player, std::make_shared<std::string>(DefaultResourceName));
@@ -91,8 +89,7 @@ void PlayerEntity::PrepareForLevelDestruction() {
     go->SetActive(false);
     eng::World& world = eng::World::Current();
     // Without "Main" the entity goes with the level scene, and the next Current creates a new one.
-    if (eng::Scene* main = world.FindScene(kMainSceneName))
-        world.MoveToScene(*go, *main);
+    if (eng::Scene* main = world.FindScene(kMainSceneName)) world.MoveToScene(*go, *main);
 }
 
 void PlayerEntity::CompleteLevel() {

@@ -23,8 +23,7 @@ void CountdownTimer::Reset() {
 
 float CountdownTimer::Progress() const {
     // A timer of no length is over as soon as it is looked at.
-    if (duration_ <= 0.0f)
-        return 1.0f;
+    if (duration_ <= 0.0f) return 1.0f;
     return (duration_ - std::clamp(remaining_, 0.0f, duration_)) / duration_;
 }
 

@@ -25,8 +25,7 @@ void PersistentTimer::SetConditions(bool isRestoring) {
     }
     if (pause_.Value() > now) {
         SetObsolete(true);
-        if (onFaulplayDetected_ && OwnerAlive())
-            onFaulplayDetected_(Id());
+        if (onFaulplayDetected_ && OwnerAlive()) onFaulplayDetected_(Id());
     }
     SetRemaining(Remaining() - static_cast<float>(now.SecondsSince(pause_.Value())));
     remainingWholeSecs_ = static_cast<int>(std::floor(Remaining()));
@@ -34,8 +33,7 @@ void PersistentTimer::SetConditions(bool isRestoring) {
 
 void PersistentTimer::Save() {
     pause_.SetValue(eng::WallClock::UtcNow());
-    if (onSave_ && OwnerAlive())
-        onSave_(*this);
+    if (onSave_ && OwnerAlive()) onSave_(*this);
 }
 
 const std::string& PersistentTimer::Reconnect(TimerCallback callback, TimerProgressCallback percentCallback,
@@ -48,14 +46,11 @@ const std::string& PersistentTimer::Reconnect(TimerCallback callback, TimerProgr
 }
 
 void PersistentTimer::ReportWholeSeconds() {
-    if (!secondCallback_)
-        return;
+    if (!secondCallback_) return;
     const int wholeSecs = std::max(0, static_cast<int>(std::floor(Remaining())));
-    if (wholeSecs == remainingWholeSecs_)
-        return;
+    if (wholeSecs == remainingWholeSecs_) return;
     remainingWholeSecs_ = wholeSecs;
-    if (OwnerAlive())
-        secondCallback_(Id(), static_cast<float>(wholeSecs));
+    if (OwnerAlive()) secondCallback_(Id(), static_cast<float>(wholeSecs));
 }
 
 }  // namespace quellon::Commons::Utility::Timer

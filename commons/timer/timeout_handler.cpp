@@ -15,8 +15,7 @@ void TimeoutHandler::Set(const std::string& id) {
         eng::Log::Error("[TimeoutHandler] No TimerUtility in the loaded scenes; '" + id + "' is not watched");
         return;
     }
-    if (!expectedID_.empty())
-        timers->CancelTimer(expectedID_);
+    if (!expectedID_.empty()) timers->CancelTimer(expectedID_);
     expectedTimeoutID_ = id;
     hasTimedout_ = false;
     // A fresh timer object for every run: re-listing the previous one while it is still listed would
@@ -30,18 +29,15 @@ void TimeoutHandler::Reset() {
     hasTimedout_ = false;
     expectedTimeoutID_.clear();
     if (!expectedID_.empty()) {
-        if (TimerUtility* timers = TimerUtility::Instance())
-            timers->CancelTimer(expectedID_);
+        if (TimerUtility* timers = TimerUtility::Instance()) timers->CancelTimer(expectedID_);
     }
     expectedID_.clear();
 }
 
 void TimeoutHandler::OnTimeout(const std::string& timerId) {
-    if (timerId != expectedID_)
-        return;
+    if (timerId != expectedID_) return;
     hasTimedout_ = true;
-    if (onTimeOut_)
-        onTimeOut_(expectedTimeoutID_);
+    if (onTimeOut_) onTimeOut_(expectedTimeoutID_);
 }
 
 }  // namespace quellon::Commons::Utility::Timer::Timeout

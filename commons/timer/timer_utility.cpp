@@ -19,11 +19,9 @@ eng::Ref<TimerUtility> TimerUtility::instance_;
 std::mutex TimerUtility::syncLock_;
 
 TimerUtility* TimerUtility::Instance() {
-    if (TimerUtility* cached = instance_.Get())
-        return cached;
+    if (TimerUtility* cached = instance_.Get()) return cached;
     std::lock_guard lock(syncLock_);
-    if (TimerUtility* cached = instance_.Get())
-        return cached;
+    if (TimerUtility* cached = instance_.Get()) return cached;
     TimerUtility* found = eng::World::Exists() ? eng::FindFirst<TimerUtility>() : nullptr;
     instance_ = found;
     return found;
@@ -44,15 +42,11 @@ void TimerUtility::OnFrame() {
     realDeltaTime_ = static_cast<float>(now - realTime_);
     realTime_ = now;
 
-    if (!scaledTimers_.empty())
-        Count(scaledTimers_, scaledDeltaTime_);
-    if (!realTimers_.empty())
-        Count(realTimers_, realDeltaTime_);
-    if (!persistentTimers_.empty())
-        Count(persistentTimers_, realDeltaTime_);
+    if (!scaledTimers_.empty()) Count(scaledTimers_, scaledDeltaTime_);
+    if (!realTimers_.empty()) Count(realTimers_, realDeltaTime_);
+    if (!persistentTimers_.empty()) Count(persistentTimers_, realDeltaTime_);
 
-    if (levelOn_)
-        runDuration_ += scaledDeltaTime_;
+    if (levelOn_) runDuration_ += scaledDeltaTime_;
     sessionDuration_ += scaledDeltaTime_;
     betweenSaveDuration_ += scaledDeltaTime_;
 }
@@ -72,8 +66,7 @@ std::string TimerUtility::RegisterTimer(float duration, CountdownScope scope, Ti
 }
 
 std::string TimerUtility::RegisterTimer(std::shared_ptr<CountdownTimer> timer) {
-    if (timer == nullptr)
-        return {};
+    if (timer == nullptr) return {};
     scaledTimers_.push_back(std::move(timer));
     return scaledTimers_.back()->Id();
 }
@@ -89,8 +82,7 @@ std::string TimerUtility::RegisterScaleIndependentTimer(float duration, Countdow
 }
 
 std::string TimerUtility::RegisterPersistentTimer(std::shared_ptr<PersistentTimer> timer, bool restore) {
-    if (timer == nullptr)
-        return {};
+    if (timer == nullptr) return {};
     timer->SetObsolete(false);
     timer->SetConditions(restore);
     persistentTimers_.push_back(std::move(timer));
@@ -101,8 +93,7 @@ void TimerUtility::CancelTimer(const std::string& id) {
     const auto cancelFirst = [&id](auto& timers) {
         const auto found = std::find_if(timers.begin(), timers.end(),
                                         [&id](const auto& timer) { return timer->Id() == id; });
-        if (found != timers.end())
-            (*found)->SetObsolete(true);
+        if (found != timers.end()) (*found)->SetObsolete(true);
     };
     cancelFirst(scaledTimers_);
     cancelFirst(realTimers_);
@@ -137,8 +128,7 @@ void TimerUtility::Count(std::vector<std::shared_ptr<TimerType>>& timers, float 
     walking_ = true;
     for (std::size_t i = timers.size(); i-- > 0;) {
         CountdownTimer& timer = *timers[i];
-        if (levelPaused_ && timer.Scope() == CountdownScope::Level)
-            continue;
+        if (levelPaused_ && timer.Scope() == CountdownScope::Level) continue;
         timer.SetRemaining(timer.Remaining() - delta);
         if (timer.PercentCallback() && (timer.Remaining() <= 0.0f || tick) && timer.OwnerAlive()) {
             timer.PercentCallback()(timer.Id(), timer.Progress());
@@ -159,8 +149,7 @@ void TimerUtility::Count(std::vector<std::shared_ptr<TimerType>>& timers, float 
 
     // The list is clean before any end callback runs, so callbacks may register and cancel freely.
     for (const auto& ended : callbacks_) {
-        if (ended->Callback() && ended->OwnerAlive())
-            ended->Callback()(ended->Id());
+        if (ended->Callback() && ended->OwnerAlive()) ended->Callback()(ended->Id());
     }
     callbacks_.clear();
 }

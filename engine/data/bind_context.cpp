@@ -17,29 +17,25 @@ void BindContext::Fail(const std::string& path, const std::string& what) const {
 }
 
 std::shared_ptr<Asset> BindContext::LoadAsset(std::string_view name, const std::string& path) const {
-    if (!catalogue_.HasResource(name))
-        Fail(path, "no resource named '" + std::string(name) + "'");
+    if (!catalogue_.HasResource(name)) Fail(path, "no resource named '" + std::string(name) + "'");
     return catalogue_.LoadResource(name);
 }
 
 void BindContext::DeclareId(const std::string& id, SceneObject& object, const std::string& path) {
     const auto [it, added] = ids_.try_emplace(id, DeclaredId{&object, path});
-    if (!added)
-        Fail(path, "duplicate id '" + id + "' (first declared at " + it->second.path + ")");
+    if (!added) Fail(path, "duplicate id '" + id + "' (first declared at " + it->second.path + ")");
 }
 
 void BindContext::DeferReference(std::string id, std::string path, std::string expected,
                                  std::function<bool(SceneObject&)> assign) {
-    if (!allowsObjectReferences_)
-        Fail(path, "an asset cannot refer to scene objects");
+    if (!allowsObjectReferences_) Fail(path, "an asset cannot refer to scene objects");
     pending_.push_back({std::move(id), std::move(path), std::move(expected), std::move(assign)});
 }
 
 void BindContext::ResolveReferences() {
     for (const PendingReference& reference : pending_) {
         const auto it = ids_.find(reference.id);
-        if (it == ids_.end())
-            Fail(reference.path, "no object with id '" + reference.id + "' in this file");
+        if (it == ids_.end()) Fail(reference.path, "no object with id '" + reference.id + "' in this file");
         if (!reference.assign(*it->second.object)) {
             Fail(reference.path,
                  "expected " + reference.expected + " on object '" + reference.id + "', found none");

@@ -19,8 +19,7 @@ constexpr std::string_view kAssetSuffix = ".asset.json";
 std::string NameBelowTopFolder(const std::filesystem::path& relative, std::string_view suffix) {
     std::string generic = relative.generic_string();
     const std::size_t slash = generic.find('/');
-    if (slash != std::string::npos)
-        generic.erase(0, slash + 1);
+    if (slash != std::string::npos) generic.erase(0, slash + 1);
     generic.erase(generic.size() - suffix.size());
     return generic;
 }
@@ -61,8 +60,7 @@ void Catalogue::Scan() {
     };
     std::vector<Found> found;
     for (const auto& item : std::filesystem::recursive_directory_iterator(root_)) {
-        if (!item.is_regular_file())
-            continue;
+        if (!item.is_regular_file()) continue;
         const std::filesystem::path relative = item.path().lexically_relative(root_);
         const std::string filename = item.path().filename().string();
         for (const auto& [suffix, kind] :
@@ -87,8 +85,7 @@ void Catalogue::Scan() {
         }
     }
     const std::filesystem::path project = root_ / "project.json";
-    if (std::filesystem::is_regular_file(project, error))
-        ReadProject(project);
+    if (std::filesystem::is_regular_file(project, error)) ReadProject(project);
 }
 
 void Catalogue::ReadProject(const std::filesystem::path& path) {
@@ -104,8 +101,7 @@ void Catalogue::ReadProject(const std::filesystem::path& path) {
             try {
                 std::size_t used = 0;
                 index = std::stoi(item.key(), &used);
-                if (used != item.key().size())
-                    index = -1;
+                if (used != item.key().size()) index = -1;
             } catch (const std::exception&) {
                 index = -1;
             }
@@ -160,8 +156,7 @@ JsonDocument Catalogue::ReadScene(std::string_view name) const {
 }
 
 std::shared_ptr<Asset> Catalogue::LoadResource(std::string_view name) {
-    if (const auto cached = loaded_.find(name); cached != loaded_.end())
-        return cached->second;
+    if (const auto cached = loaded_.find(name); cached != loaded_.end()) return cached->second;
     const auto it = resources_.find(name);
     if (it == resources_.end()) {
         throw DataError(root_.generic_string(), "", "no resource named '" + std::string(name) + "'");
@@ -185,16 +180,14 @@ std::shared_ptr<Asset> Catalogue::ReadResource(const std::string& name, const En
     if (entry.kind == FileKind::Template) {
         ExpectObjectWithKeys(document.json, {"root"}, file, "");
         const auto root = document.json.find("root");
-        if (root == document.json.end())
-            throw DataError(file, "", "missing key 'root'");
+        if (root == document.json.end()) throw DataError(file, "", "missing key 'root'");
         if (!root->is_object())
             throw DataError(file, "/root", "expected an object, found " + DescribeJson(*root));
         asset = std::make_shared<Template>(std::move(*root), file);
     } else {
         ExpectObjectWithKeys(document.json, {"type", "fields"}, file, "");
         const auto type = document.json.find("type");
-        if (type == document.json.end())
-            throw DataError(file, "", "missing key 'type'");
+        if (type == document.json.end()) throw DataError(file, "", "missing key 'type'");
         if (!type->is_string())
             throw DataError(file, "/type", "expected a string, found " + DescribeJson(*type));
         const TypeInfo* info = types_.Find(type->get_ref<const std::string&>());
@@ -231,8 +224,7 @@ bool Assets::IsBound() {
 }
 
 Catalogue& Assets::Current() {
-    if (boundCatalogue == nullptr)
-        throw InvalidOperationError("No catalogue is bound to Assets");
+    if (boundCatalogue == nullptr) throw InvalidOperationError("No catalogue is bound to Assets");
     return *boundCatalogue;
 }
 
@@ -255,8 +247,7 @@ std::size_t Catalogue::ReleaseUnused() {
 }
 
 void Assets::ReleaseUnused() {
-    if (IsBound())
-        Current().ReleaseUnused();
+    if (IsBound()) Current().ReleaseUnused();
 }
 
 }  // namespace eng

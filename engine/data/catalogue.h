@@ -52,15 +52,13 @@ class Catalogue {
     std::shared_ptr<T> Load(std::string_view name) {
         std::shared_ptr<Asset> asset = LoadResource(name);
         std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(asset);
-        if (typed == nullptr)
-            FailWrongType(name, typeid(T), *asset);
+        if (typed == nullptr) FailWrongType(name, typeid(T), *asset);
         return typed;
     }
     // nullptr when the name is unknown or holds something other than a T; a faulty file still throws.
     template <class T>
     std::shared_ptr<T> TryLoad(std::string_view name) {
-        if (!HasResource(name))
-            return nullptr;
+        if (!HasResource(name)) return nullptr;
         return std::dynamic_pointer_cast<T>(LoadResource(name));
     }
 

@@ -19,8 +19,7 @@ namespace {
 // An integer, or a number with no fractional part ("2.0" from tools that write every number as a float).
 std::int64_t ReadWholeNumber(const nlohmann::json& value, const BindContext& context, const std::string& path,
                              std::int64_t lowest, std::int64_t highest) {
-    if (!value.is_number())
-        FailExpected(context, path, "an integer", value);
+    if (!value.is_number()) FailExpected(context, path, "an integer", value);
     if (value.is_number_float() && std::trunc(value.get<double>()) != value.get<double>()) {
         context.Fail(path, "expected an integer, found " + value.dump());
     }
@@ -47,8 +46,7 @@ template <int N>
 std::array<float, N> ReadFloats(const nlohmann::json& value, const BindContext& context,
                                 const std::string& path) {
     const std::string expected = "an array of " + std::to_string(N) + " numbers";
-    if (!value.is_array() || value.size() != N)
-        FailExpected(context, path, expected, value);
+    if (!value.is_array() || value.size() != N) FailExpected(context, path, expected, value);
     std::array<float, N> floats{};
     for (std::size_t i = 0; i < N; ++i)
         floats[i] = static_cast<float>(ReadNumber(value[i], context, JsonChild(path, i)));
@@ -60,8 +58,7 @@ Keyframe ReadKeyframe(const nlohmann::json& value, const BindContext& context, c
     const auto number = [&](const char* key, bool required) {
         const auto it = value.find(key);
         if (it == value.end()) {
-            if (required)
-                context.Fail(path, std::string("missing key '") + key + "'");
+            if (required) context.Fail(path, std::string("missing key '") + key + "'");
             return 0.0f;
         }
         return static_cast<float>(ReadNumber(*it, context, JsonChild(path, key)));
@@ -73,8 +70,7 @@ Keyframe ReadKeyframe(const nlohmann::json& value, const BindContext& context, c
 }  // namespace
 
 bool ReadBool(const nlohmann::json& value, const BindContext& context, const std::string& path) {
-    if (!value.is_boolean())
-        FailExpected(context, path, "a boolean", value);
+    if (!value.is_boolean()) FailExpected(context, path, "a boolean", value);
     return value.get<bool>();
 }
 
@@ -89,14 +85,12 @@ std::int64_t ReadInt64(const nlohmann::json& value, const BindContext& context, 
 }
 
 double ReadNumber(const nlohmann::json& value, const BindContext& context, const std::string& path) {
-    if (!value.is_number())
-        FailExpected(context, path, "a number", value);
+    if (!value.is_number()) FailExpected(context, path, "a number", value);
     return value.get<double>();
 }
 
 std::string ReadString(const nlohmann::json& value, const BindContext& context, const std::string& path) {
-    if (!value.is_string())
-        FailExpected(context, path, "a string", value);
+    if (!value.is_string()) FailExpected(context, path, "a string", value);
     return value.get<std::string>();
 }
 
@@ -116,8 +110,7 @@ Vec4 ReadVec4(const nlohmann::json& value, const BindContext& context, const std
 }
 
 Quat ReadQuat(const nlohmann::json& value, const BindContext& context, const std::string& path) {
-    if (value.is_array() && value.size() == 3)
-        return Euler(ReadVec3(value, context, path));
+    if (value.is_array() && value.size() == 3) return Euler(ReadVec3(value, context, path));
     if (value.is_array() && value.size() == 4) {
         const auto f = ReadFloats<4>(value, context, path);
         return Quat(f[3], f[0], f[1], f[2]);
@@ -148,8 +141,7 @@ AnimationCurve ReadAnimationCurve(const nlohmann::json& value, const BindContext
     const nlohmann::json* keys = &value;
     if (!shortForm) {
         ExpectObjectWithKeys(value, {"keys"}, context.File(), path);
-        if (!value.contains("keys"))
-            context.Fail(path, "missing key 'keys'");
+        if (!value.contains("keys")) context.Fail(path, "missing key 'keys'");
         keysPath = JsonChild(path, "keys");
         keys = &value.at("keys");
         ExpectArray(*keys, context, keysPath);
@@ -179,15 +171,13 @@ std::int64_t ReadEnum(std::type_index type, const nlohmann::json& value, const B
     if (info == nullptr || info->kind != TypeKind::Enum) {
         context.Fail(path, "the enum " + context.Types().DisplayName(type) + " is not registered");
     }
-    if (value.is_number())
-        return ReadInt64(value, context, path);
+    if (value.is_number()) return ReadInt64(value, context, path);
     if (!value.is_string())
         FailExpected(context, path, "a value name of " + info->name + " or an integer", value);
     const std::string& name = value.get_ref<const std::string&>();
     std::string allowed;
     for (const auto& [valueName, number] : info->enumValues) {
-        if (valueName == name)
-            return number;
+        if (valueName == name) return number;
         allowed += (allowed.empty() ? "" : ", ") + valueName;
     }
     context.Fail(path, "unknown value '" + name + "' of " + info->name + " (allowed: " + allowed + ")");
@@ -199,17 +189,14 @@ void BindRecord(std::type_index type, void* record, const nlohmann::json& value,
     if (info == nullptr || info->kind != TypeKind::Record) {
         context.Fail(path, "the record type " + context.Types().DisplayName(type) + " is not registered");
     }
-    if (!value.is_object())
-        FailExpected(context, path, "an object (" + info->name + ")", value);
+    if (!value.is_object()) FailExpected(context, path, "an object (" + info->name + ")", value);
     context.Types().BindFields(*info, record, value, context, path);
 }
 
 std::shared_ptr<Asset> ReadAsset(const nlohmann::json& value, const BindContext& context,
                                  const std::string& path) {
-    if (value.is_null())
-        return nullptr;
-    if (!value.is_string())
-        FailExpected(context, path, "a resource name or null", value);
+    if (value.is_null()) return nullptr;
+    if (!value.is_string()) FailExpected(context, path, "a resource name or null", value);
     return context.LoadAsset(value.get_ref<const std::string&>(), path);
 }
 
@@ -221,8 +208,7 @@ void FailWrongAsset(std::type_index expected, const Asset& found, const BindCont
 
 std::optional<std::string> ReadReferenceId(const nlohmann::json& value, const BindContext& context,
                                            const std::string& path) {
-    if (value.is_null())
-        return std::nullopt;
+    if (value.is_null()) return std::nullopt;
     if (!value.is_string() || !value.get_ref<const std::string&>().starts_with('@')) {
         FailExpected(context, path, "a reference \"@<id>\" or null", value);
     }
@@ -234,8 +220,7 @@ std::string DescribeComponent(std::type_index type, const BindContext& context) 
 }
 
 void ExpectArray(const nlohmann::json& value, const BindContext& context, const std::string& path) {
-    if (!value.is_array())
-        FailExpected(context, path, "an array", value);
+    if (!value.is_array()) FailExpected(context, path, "an array", value);
 }
 
 }  // namespace eng::detail

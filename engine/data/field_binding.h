@@ -91,8 +91,7 @@ bool AssignReference(Ref<C>& target, SceneObject& object) {
         static_assert(std::is_base_of_v<Component, C>,
                       "references name a scene object, transform or component");
         C* component = object.GetComponent<C>();
-        if (component == nullptr)
-            return false;
+        if (component == nullptr) return false;
         target = component;
     }
     return true;
@@ -157,8 +156,7 @@ void BindValue(M& target, const nlohmann::json& value, BindContext& context, con
             target = std::move(asset);
         } else {
             std::shared_ptr<A> typed = std::dynamic_pointer_cast<A>(asset);
-            if (typed == nullptr)
-                FailWrongAsset(typeid(A), *asset, context, path);
+            if (typed == nullptr) FailWrongAsset(typeid(A), *asset, context, path);
             target = std::move(typed);
         }
     } else if constexpr (IsRef<M>) {

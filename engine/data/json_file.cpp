@@ -10,8 +10,7 @@ namespace eng {
 
 JsonDocument ReadJsonFile(const std::filesystem::path& path, std::string displayName) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw DataError(displayName, "", "cannot read the file");
+    if (!in) throw DataError(displayName, "", "cannot read the file");
     std::ostringstream text;
     text << in.rdbuf();
     try {
@@ -68,12 +67,10 @@ std::string DescribeJson(const nlohmann::json& value) {
 
 void ExpectObjectWithKeys(const nlohmann::json& value, std::initializer_list<std::string_view> allowed,
                           const std::string& file, const std::string& path) {
-    if (!value.is_object())
-        throw DataError(file, path, "expected an object, found " + DescribeJson(value));
+    if (!value.is_object()) throw DataError(file, path, "expected an object, found " + DescribeJson(value));
     for (const auto& item : value.items()) {
         const std::string& key = item.key();
-        if (std::find(allowed.begin(), allowed.end(), key) != allowed.end())
-            continue;
+        if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
         std::string names;
         for (const std::string_view name : allowed)
             names += (names.empty() ? "" : ", ") + std::string(name);

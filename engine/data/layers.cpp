@@ -23,11 +23,9 @@ LayerTable::LayerTable() {
 }
 
 int LayerTable::IndexOf(std::string_view name) const {
-    if (name.empty())
-        return -1;
+    if (name.empty()) return -1;
     for (int i = 0; i < kCount; ++i) {
-        if (names_[static_cast<std::size_t>(i)] == name)
-            return i;
+        if (names_[static_cast<std::size_t>(i)] == name) return i;
     }
     return -1;
 }
@@ -38,16 +36,14 @@ const std::string& LayerTable::NameOf(int index) const {
 }
 
 void LayerTable::SetName(int index, std::string name) {
-    if (index < 0 || index >= kCount)
-        throw ArgumentOutOfRangeError("index");
+    if (index < 0 || index >= kCount) throw ArgumentOutOfRangeError("index");
     names_[static_cast<std::size_t>(index)] = std::move(name);
 }
 
 std::string LayerTable::NamedList() const {
     std::string list;
     for (const std::string& name : names_) {
-        if (!name.empty())
-            list += (list.empty() ? "" : ", ") + name;
+        if (!name.empty()) list += (list.empty() ? "" : ", ") + name;
     }
     return list;
 }

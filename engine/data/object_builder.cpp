@@ -56,18 +56,15 @@ SceneObject& ObjectBuilder::BuildObject(const nlohmann::json& entry, const std::
     }
 
     SceneObject& object = World::Current().CreateObject(std::move(name), parent);
-    if (id)
-        context_.DeclareId(*id, object, JsonChild(path, "id"));
+    if (id) context_.DeclareId(*id, object, JsonChild(path, "id"));
 
     // Deactivating a fresh object runs no hooks (nothing is enabled yet); activating could, so objects
     // start active and only ever go inactive here.
     bool active = true;
     if (const nlohmann::json* value = Find(entry, "active"))
         active = detail::ReadBool(*value, context_, JsonChild(path, "active"));
-    if (placement != nullptr && placement->active)
-        active = *placement->active;
-    if (!active)
-        object.SetActive(false);
+    if (placement != nullptr && placement->active) active = *placement->active;
+    if (!active) object.SetActive(false);
 
     if (const nlohmann::json* value = Find(entry, "layer")) {
         const std::string layerPath = JsonChild(path, "layer");
@@ -86,20 +83,14 @@ SceneObject& ObjectBuilder::BuildObject(const nlohmann::json& entry, const std::
     if (const nlohmann::json* value = Find(entry, "transform"))
         ReadTransform(*value, JsonChild(path, "transform"), transform);
     if (placement != nullptr) {
-        if (placement->position)
-            transform.position = placement->position;
-        if (placement->rotation)
-            transform.rotation = placement->rotation;
-        if (placement->scale)
-            transform.scale = placement->scale;
+        if (placement->position) transform.position = placement->position;
+        if (placement->rotation) transform.rotation = placement->rotation;
+        if (placement->scale) transform.scale = placement->scale;
     }
     Transform& placed = object.GetTransform();
-    if (transform.position)
-        placed.SetLocalPosition(*transform.position);
-    if (transform.rotation)
-        placed.SetLocalRotation(*transform.rotation);
-    if (transform.scale)
-        placed.SetLocalScale(*transform.scale);
+    if (transform.position) placed.SetLocalPosition(*transform.position);
+    if (transform.rotation) placed.SetLocalRotation(*transform.rotation);
+    if (transform.scale) placed.SetLocalScale(*transform.scale);
 
     if (const nlohmann::json* components = Find(entry, "components")) {
         const std::string componentsPath = JsonChild(path, "components");
@@ -119,11 +110,9 @@ SceneObject& ObjectBuilder::BuildObject(const nlohmann::json& entry, const std::
 
 std::optional<std::string> ObjectBuilder::ReadId(const nlohmann::json& entry, const std::string& path) const {
     const nlohmann::json* value = Find(entry, "id");
-    if (value == nullptr)
-        return std::nullopt;
+    if (value == nullptr) return std::nullopt;
     std::string id = detail::ReadString(*value, context_, JsonChild(path, "id"));
-    if (id.empty())
-        context_.Fail(JsonChild(path, "id"), "expected a non-empty id, found an empty string");
+    if (id.empty()) context_.Fail(JsonChild(path, "id"), "expected a non-empty id, found an empty string");
     return id;
 }
 
@@ -131,13 +120,11 @@ void ObjectBuilder::BuildComponent(const nlohmann::json& entry, const std::strin
                                    SceneObject& object) {
     ExpectObjectWithKeys(entry, {"type", "enabled", "fields"}, context_.File(), path);
     const nlohmann::json* type = Find(entry, "type");
-    if (type == nullptr)
-        context_.Fail(path, "missing key 'type'");
+    if (type == nullptr) context_.Fail(path, "missing key 'type'");
     const std::string typePath = JsonChild(path, "type");
     const std::string typeName = detail::ReadString(*type, context_, typePath);
     const TypeInfo* info = catalogue_.Types().Find(typeName);
-    if (info == nullptr)
-        context_.Fail(typePath, "unknown type '" + typeName + "'");
+    if (info == nullptr) context_.Fail(typePath, "unknown type '" + typeName + "'");
     if (info->kind != TypeKind::Component)
         context_.Fail(typePath, "expected a component type, found '" + typeName + "'");
 
@@ -163,16 +150,11 @@ RootPlacement ObjectBuilder::ReadPlacement(const nlohmann::json& entry, const st
     if (const nlohmann::json* value = Find(entry, "transform"))
         ReadTransform(*value, JsonChild(path, "transform"), placement);
     if (outer != nullptr) {
-        if (outer->name)
-            placement.name = outer->name;
-        if (outer->active)
-            placement.active = outer->active;
-        if (outer->position)
-            placement.position = outer->position;
-        if (outer->rotation)
-            placement.rotation = outer->rotation;
-        if (outer->scale)
-            placement.scale = outer->scale;
+        if (outer->name) placement.name = outer->name;
+        if (outer->active) placement.active = outer->active;
+        if (outer->position) placement.position = outer->position;
+        if (outer->rotation) placement.rotation = outer->rotation;
+        if (outer->scale) placement.scale = outer->scale;
     }
     return placement;
 }
@@ -225,13 +207,11 @@ SceneObject& ObjectBuilder::BuildPlacement(const nlohmann::json& entry, const st
 
 void ObjectBuilder::ApplyOverrides(const nlohmann::json& overrides, const std::string& path,
                                    SceneObject& root) {
-    if (!overrides.is_object())
-        context_.Fail(path, "expected an object, found " + DescribeJson(overrides));
+    if (!overrides.is_object()) context_.Fail(path, "expected an object, found " + DescribeJson(overrides));
     for (const auto& item : overrides.items()) {
         const std::string typePath = JsonChild(path, item.key());
         const TypeInfo* info = catalogue_.Types().Find(item.key());
-        if (info == nullptr)
-            context_.Fail(typePath, "unknown type '" + item.key() + "'");
+        if (info == nullptr) context_.Fail(typePath, "unknown type '" + item.key() + "'");
         if (info->kind != TypeKind::Component)
             context_.Fail(typePath, "expected a component type, found '" + item.key() + "'");
         const auto& components = root.Components();

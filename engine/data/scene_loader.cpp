@@ -41,8 +41,7 @@ void SceneLoader::Build(std::string_view name, Scene& scene) {
         }
     }
     const auto objects = document.json.find("objects");
-    if (objects == document.json.end())
-        throw DataError(file, "", "missing key 'objects'");
+    if (objects == document.json.end()) throw DataError(file, "", "missing key 'objects'");
     if (!objects->is_array())
         throw DataError(file, "/objects", "expected an array, found " + DescribeJson(*objects));
 

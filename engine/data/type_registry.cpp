@@ -20,8 +20,7 @@ std::string CppName(std::type_index type) {
 }
 
 std::string FieldNames(const TypeInfo& type) {
-    if (type.fields.empty())
-        return "none";
+    if (type.fields.empty()) return "none";
     std::string names;
     for (const FieldInfo& field : type.fields)
         names += (names.empty() ? "" : ", ") + field.name;
@@ -35,8 +34,7 @@ namespace detail {
 void AddField(TypeInfo& info, std::string name, decltype(FieldInfo::bind) bind) {
     const bool taken = std::any_of(info.fields.begin(), info.fields.end(),
                                    [&](const FieldInfo& field) { return field.name == name; });
-    if (taken)
-        throw InvalidOperationError("Field '" + name + "' of '" + info.name + "' is declared twice");
+    if (taken) throw InvalidOperationError("Field '" + name + "' of '" + info.name + "' is declared twice");
     info.fields.push_back({std::move(name), std::move(bind)});
 }
 
@@ -48,8 +46,7 @@ TypeRegistry& TypeRegistry::Global() {
 }
 
 TypeInfo& TypeRegistry::Add(std::string name, TypeKind kind, std::type_index type) {
-    if (byName_.contains(name))
-        throw InvalidOperationError("Type '" + name + "' is registered twice");
+    if (byName_.contains(name)) throw InvalidOperationError("Type '" + name + "' is registered twice");
     if (const auto it = byType_.find(type); it != byType_.end()) {
         throw InvalidOperationError("Type '" + name + "' is already registered as '" + it->second->name +
                                     "'");
@@ -73,8 +70,7 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
 
 const std::string& TypeRegistry::FullNameOf(std::type_index type) const {
     const TypeInfo* info = Find(type);
-    if (info == nullptr)
-        throw InvalidOperationError("Type " + CppName(type) + " is not registered");
+    if (info == nullptr) throw InvalidOperationError("Type " + CppName(type) + " is not registered");
     return info->name;
 }
 

@@ -7,8 +7,12 @@ namespace eng {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
-Scene& Component::GetScene() const { return object_->GetScene(); }
+Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
+Scene& Component::GetScene() const {
+    return object_->GetScene();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (World::Exists() && object_ != nullptr) {
@@ -22,8 +26,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return World::Current().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { World::Current().StopRoutine(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    World::Current().StopRoutine(handle);
+}
 
-void Component::StopAllRoutines() { World::Current().StopAllRoutines(*this); }
+void Component::StopAllRoutines() {
+    World::Current().StopAllRoutines(*this);
+}
 
 }  // namespace eng

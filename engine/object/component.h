@@ -28,7 +28,7 @@ class RoutineHandle;
 //   OnDestroy     once, at destruction, if OnCreate ran.
 //   OnAppPause    when the application is paused (true) or resumed (false); OnAppQuit before quitting.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -61,7 +61,7 @@ public:
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
 
-private:
+  private:
     friend class SceneObject;
     friend class World;
     SceneObject* object_ = nullptr;

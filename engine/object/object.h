@@ -10,7 +10,7 @@ class Object;
 // A weak reference to an engine object: a slot and the generation it was issued with.
 // It reads as destroyed once the object is freed, and never dangles.
 class WeakObject {
-public:
+  public:
     WeakObject() = default;
     explicit WeakObject(const Object* object);
 
@@ -21,7 +21,7 @@ public:
 
     friend bool operator==(const WeakObject&, const WeakObject&) = default;
 
-private:
+  private:
     static constexpr std::uint32_t kNoSlot = 0xffffffffu;
     std::uint32_t slot_ = kNoSlot;
     std::uint32_t generation_ = 0;
@@ -29,7 +29,7 @@ private:
 
 // Base of scene objects and components: a name, an identity unique for the run, a weak-handle slot.
 class Object {
-public:
+  public:
     Object();
     explicit Object(std::string name);
     Object(const Object&) = delete;
@@ -44,10 +44,10 @@ public:
 
     WeakObject Weak() const { return WeakObject(this); }
 
-protected:
+  protected:
     void MarkDestroyRequested() { destroyRequested_ = true; }
 
-private:
+  private:
     friend class WeakObject;
     friend class World;
     std::string name_;
@@ -60,7 +60,7 @@ private:
 // Typed weak handle.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(const T* object) : weak_(object) {}
@@ -74,7 +74,7 @@ public:
 
     friend bool operator==(const Ref&, const Ref&) = default;
 
-private:
+  private:
     WeakObject weak_;
 };
 

@@ -110,13 +110,15 @@ int SceneObject::SiblingIndex() const {
 
 void SceneObject::SetAsLastSibling() {
     auto& siblings = SiblingList();
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& owned) { return owned.get() == this; });
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&](const auto& owned) { return owned.get() == this; });
     std::rotate(it, it + 1, siblings.end());
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (const auto& child : children_) child->SetSceneRecursive(scene);
+    for (const auto& child : children_)
+        child->SetSceneRecursive(scene);
 }
 
 }  // namespace eng

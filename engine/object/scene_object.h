@@ -13,7 +13,7 @@ class Scene;
 
 // An object in a scene: a transform, components in declared order, and the children it owns.
 class SceneObject final : public Object {
-public:
+  public:
     explicit SceneObject(std::string name);
     ~SceneObject() override;
 
@@ -77,7 +77,7 @@ public:
     int SiblingIndex() const;
     void SetAsLastSibling();
 
-private:
+  private:
     friend class World;
     friend class Scene;
 
@@ -87,7 +87,8 @@ private:
         for (const auto& component : components_) {
             if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
         }
-        for (const auto& child : children_) child->CollectInChildren(found, includeInactive);
+        for (const auto& child : children_)
+            child->CollectInChildren(found, includeInactive);
     }
     void ActivateComponent(Component& component);
     std::vector<std::unique_ptr<SceneObject>>& SiblingList();

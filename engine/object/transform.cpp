@@ -4,8 +4,12 @@
 
 namespace eng {
 
-Vec3 Transform::LocalEulerAngles() const { return eng::EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Euler(degrees); }
+Vec3 Transform::LocalEulerAngles() const {
+    return eng::EulerAngles(localRotation_);
+}
+void Transform::SetLocalEulerAngles(Vec3 degrees) {
+    localRotation_ = Euler(degrees);
+}
 
 Mat4 Transform::LocalToWorld() const {
     const Transform* parent = Parent();
@@ -32,8 +36,12 @@ void Transform::SetRotation(Quat rotation) {
     localRotation_ = parent != nullptr ? Inverse(parent->Rotation()) * rotation : rotation;
 }
 
-Vec3 Transform::EulerAngles() const { return eng::EulerAngles(Rotation()); }
-void Transform::SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
+Vec3 Transform::EulerAngles() const {
+    return eng::EulerAngles(Rotation());
+}
+void Transform::SetEulerAngles(Vec3 degrees) {
+    SetRotation(Euler(degrees));
+}
 
 Vec3 Transform::LossyScale() const {
     const Transform* parent = Parent();
@@ -49,15 +57,21 @@ void Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
     GetObject().SetParent(parent != nullptr ? &parent->GetObject() : nullptr, keepWorldPlacement);
 }
 
-int Transform::ChildCount() const { return GetObject().ChildCount(); }
+int Transform::ChildCount() const {
+    return GetObject().ChildCount();
+}
 
 Transform* Transform::Child(int index) const {
     SceneObject* child = GetObject().Child(index);
     return child != nullptr ? &child->GetTransform() : nullptr;
 }
 
-int Transform::SiblingIndex() const { return GetObject().SiblingIndex(); }
-void Transform::SetAsLastSibling() { GetObject().SetAsLastSibling(); }
+int Transform::SiblingIndex() const {
+    return GetObject().SiblingIndex();
+}
+void Transform::SetAsLastSibling() {
+    GetObject().SetAsLastSibling();
+}
 
 void Transform::LookAt(Vec3 target, Vec3 worldUp) {
     const Vec3 direction = target - Position();

@@ -10,7 +10,7 @@ namespace eng {
 // Placement of a scene object, always its first component. The hierarchy itself lives on
 // SceneObject (which owns its children); this class reads and writes local and world placement.
 class Transform final : public Component {
-public:
+  public:
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 position) { localPosition_ = position; }
     Quat LocalRotation() const { return localRotation_; }
@@ -49,7 +49,7 @@ public:
     Vec3 TransformDirection(Vec3 direction) const { return Rotate(Rotation(), direction); }
     Vec3 InverseTransformDirection(Vec3 direction) const { return Rotate(Inverse(Rotation()), direction); }
 
-private:
+  private:
     Vec3 localPosition_{0.0f, 0.0f, 0.0f};
     Quat localRotation_ = kIdentity;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};

@@ -31,7 +31,8 @@ template <class T>
 std::vector<WeakObject> Snapshot(const std::vector<std::unique_ptr<T>>& owned) {
     std::vector<WeakObject> weak;
     weak.reserve(owned.size());
-    for (const auto& item : owned) weak.push_back(item->Weak());
+    for (const auto& item : owned)
+        weak.push_back(item->Weak());
     return weak;
 }
 
@@ -66,7 +67,9 @@ World& World::Current() {
     return *currentWorld;
 }
 
-bool World::Exists() { return currentWorld != nullptr; }
+bool World::Exists() {
+    return currentWorld != nullptr;
+}
 
 // ---- scenes -------------------------------------------------------------------------------------
 
@@ -90,10 +93,13 @@ bool World::SetActiveScene(Scene& scene) {
     return true;
 }
 
-Scene* World::TargetScene() const { return !buildTargets_.empty() ? buildTargets_.back() : active_; }
+Scene* World::TargetScene() const {
+    return !buildTargets_.empty() ? buildTargets_.back() : active_;
+}
 
 void World::DiscardScene(Scene& scene) {
-    for (const auto& root : scene.roots_) ForgetComponents(*root);
+    for (const auto& root : scene.roots_)
+        ForgetComponents(*root);
     CompactRoutines();
     if (active_ == &scene) active_ = nullptr;
     std::erase_if(scenes_, [&](const auto& owned) { return owned.get() == &scene; });
@@ -135,7 +141,8 @@ void World::MoveToScene(SceneObject& object, Scene& scene) {
     if (object.parent_ != nullptr) object.SetParent(nullptr, true);
     if (object.scene_ == &scene) return;
     auto& roots = object.scene_->roots_;
-    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& root) { return root.get() == &object; });
+    auto it =
+        std::find_if(roots.begin(), roots.end(), [&](const auto& root) { return root.get() == &object; });
     std::unique_ptr<SceneObject> owned = std::move(*it);
     roots.erase(it);
     object.SetSceneRecursive(&scene);
@@ -174,7 +181,8 @@ void World::Destroy(Object& object, float delayGameSeconds) {
 
 void World::ActivateTree(SceneObject& root) {
     if (!root.ActiveInHierarchy()) return;
-    ForEachAlive<Component>(Snapshot(root.components_), [&](Component& component) { ActivateComponent(component); });
+    ForEachAlive<Component>(Snapshot(root.components_),
+                            [&](Component& component) { ActivateComponent(component); });
     ForEachAlive<SceneObject>(Snapshot(root.children_), [&](SceneObject& child) {
         if (child.parent_ == &root) ActivateTree(child);
     });
@@ -199,7 +207,8 @@ void World::ActivateComponent(Component& component) {
 }
 
 void World::DeactivateTree(SceneObject& root) {
-    ForEachAlive<Component>(Snapshot(root.components_), [&](Component& component) { DisableComponent(component); });
+    ForEachAlive<Component>(Snapshot(root.components_),
+                            [&](Component& component) { DisableComponent(component); });
     ForEachAlive<SceneObject>(Snapshot(root.children_), [&](SceneObject& child) {
         if (child.parent_ == &root) DeactivateTree(child);
     });
@@ -348,7 +357,8 @@ void World::RunDeferredDestruction() {
     destroyQueue_.clear();
 
     for (Scene* scene : scenesToFree_) {
-        for (const auto& root : scene->roots_) ForgetComponents(*root);
+        for (const auto& root : scene->roots_)
+            ForgetComponents(*root);
         CompactRoutines();
         std::erase_if(scenes_, [&](const auto& owned) { return owned.get() == scene; });
     }
@@ -370,7 +380,8 @@ void World::ForgetComponents(const SceneObject& root) {
             if (slot.owner == raw) slot.stopped = true;
         }
     }
-    for (const auto& child : root.children_) ForgetComponents(*child);
+    for (const auto& child : root.children_)
+        ForgetComponents(*child);
 }
 
 void World::FreeObject(SceneObject& object) {
@@ -485,7 +496,8 @@ void World::RunRoutines() {
 void World::CompactRoutines() {
     if (!routinesDirty_) {
         bool any = false;
-        for (const RoutineSlot& slot : routines_) any = any || slot.stopped;
+        for (const RoutineSlot& slot : routines_)
+            any = any || slot.stopped;
         if (!any) return;
     }
     std::erase_if(routines_, [](const RoutineSlot& slot) { return slot.stopped; });
@@ -509,6 +521,8 @@ SceneObject& CreateObject(std::string name, SceneObject* parent) {
     return World::Current().CreateObject(std::move(name), parent);
 }
 
-void Destroy(Object& object, float delayGameSeconds) { World::Current().Destroy(object, delayGameSeconds); }
+void Destroy(Object& object, float delayGameSeconds) {
+    World::Current().Destroy(object, delayGameSeconds);
+}
 
 }  // namespace eng

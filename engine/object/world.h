@@ -17,7 +17,7 @@ namespace eng {
 // Owns the scenes and drives the lifecycle of every object and component in them.
 // One world exists at a time (the engine's); World::Current() reaches it.
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -77,7 +77,8 @@ public:
         std::vector<T*> found;
         for (const auto& scene : scenes_) {
             if (scene->unloading_) continue;
-            for (const auto& root : scene->roots_) root->CollectInChildren(found, false);
+            for (const auto& root : scene->roots_)
+                root->CollectInChildren(found, false);
         }
         return found;
     }
@@ -93,7 +94,9 @@ public:
 
     // Keeps a plain object alive until this frame's deferred destruction, so that one replaced
     // inside its own callback is not freed while its code is still on the stack.
-    void KeepUntilEndOfFrame(std::shared_ptr<const void> object) { keptUntilEndOfFrame_.push_back(std::move(object)); }
+    void KeepUntilEndOfFrame(std::shared_ptr<const void> object) {
+        keptUntilEndOfFrame_.push_back(std::move(object));
+    }
 
     // Routines.
     RoutineHandle StartRoutine(Component& owner, Routine routine);
@@ -114,7 +117,7 @@ public:
     int EscapedCount() const { return escapedCount_; }
     const std::string& FirstEscaped() const { return firstEscaped_; }
 
-private:
+  private:
     struct DelayedDestroy {
         WeakObject target;
         double dueGameTime;

@@ -23,7 +23,7 @@ struct WaitUntil {
 
 // A timed sequence written as a C++20 coroutine, owned by a component (Component::StartRoutine).
 class Routine {
-public:
+  public:
     enum class WaitKind { None, Frame, GameTime, RealTime, Condition };
 
     struct promise_type {
@@ -33,7 +33,9 @@ public:
         std::function<bool()> condition;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -58,19 +60,19 @@ public:
     // Runs to the next wait; an exception thrown by the routine comes out of here.
     void Resume();
 
-private:
+  private:
     explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
     std::coroutine_handle<promise_type> handle_;
 };
 
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::uint64_t id) : id_(id) {}
     std::uint64_t Id() const { return id_; }
     explicit operator bool() const { return id_ != 0; }
 
-private:
+  private:
     std::uint64_t id_ = 0;
 };
 

@@ -10,7 +10,7 @@ namespace eng {
 
 // A loaded (or loading) scene: it owns its root objects, in file order.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name, int handle) : name_(std::move(name)), handle_(handle) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -23,7 +23,7 @@ public:
     SceneObject* Root(int index) const { return roots_[static_cast<std::size_t>(index)].get(); }
     const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
 
-private:
+  private:
     friend class World;
     friend class SceneObject;
     std::string name_;

@@ -19,7 +19,7 @@ struct TimeState {
 
 // Game code reads time only through here. Values are the current frame's snapshot.
 class Time {
-public:
+  public:
     static float Scale();
     // Takes effect from the next frame's delta.
     static void SetScale(float scale);

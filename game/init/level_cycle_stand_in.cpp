@@ -28,13 +28,11 @@ void LevelCycleStandIn::OnDisable() {
 }
 
 void LevelCycleStandIn::OnFrame() {
-    if (pendingAnswer_ == Answer::None)
-        return;
+    if (pendingAnswer_ == Answer::None) return;
     const Answer answer = pendingAnswer_;
     pendingAnswer_ = Answer::None;
     Commons::Levels::LevelSystem* levels = Commons::Init::BaseGameSystems::LevelSystem();
-    if (levels == nullptr)
-        return;
+    if (levels == nullptr) return;
     switch (answer) {
         case Answer::StartLevel:
             levels->StartLevel();
@@ -54,20 +52,17 @@ void LevelCycleStandIn::OnLevelStarted() {
     using Commons::Utility::Timer::CountdownScope;
     using Commons::Utility::Timer::TimerUtility;
     TimerUtility* timers = TimerUtility::Instance();
-    if (secondsUntilResult <= 0.0f || timers == nullptr)
-        return;
+    if (secondsUntilResult <= 0.0f || timers == nullptr) return;
     resultTimerId_ = timers->RegisterScaleIndependentTimer(
         secondsUntilResult, CountdownScope::Level, [this](const std::string& id) { OnResultTimerEnded(id); },
         {}, this);
 }
 
 void LevelCycleStandIn::OnResultTimerEnded(const std::string& timerId) {
-    if (timerId != resultTimerId_)
-        return;
+    if (timerId != resultTimerId_) return;
     resultTimerId_.clear();
     auto* player = dynamic_cast<Commons::Player::PlayerEntity*>(Commons::Player::PlayerEntity::Current());
-    if (player == nullptr)
-        return;
+    if (player == nullptr) return;
     if (NextResultIsSuccess())
         player->CompleteLevel();
     else

@@ -42,12 +42,9 @@ class AnalyticsDunkResults {
 
     // The first that applies: failed, broke the backboard, amazing, else cool.
     static constexpr const char* For(bool failed, bool brokeBackboard, bool amazing) {
-        if (failed)
-            return FAILED_DUNK;
-        if (brokeBackboard)
-            return BACKBOARD_BREAKER;
-        if (amazing)
-            return AMAZING_DUNK;
+        if (failed) return FAILED_DUNK;
+        if (brokeBackboard) return BACKBOARD_BREAKER;
+        if (amazing) return AMAZING_DUNK;
         return COOL_DUNK;
     }
 };

@@ -5,8 +5,7 @@
 namespace quellon::Vantrel::Support {
 
 std::optional<eng::AssetFault> AnalyticsSettings::Validate() const {
-    if (apiKey.empty() || eng::platform::AnalyticsClient::IsWellFormedApiKey(apiKey))
-        return std::nullopt;
+    if (apiKey.empty() || eng::platform::AnalyticsClient::IsWellFormedApiKey(apiKey)) return std::nullopt;
     return eng::AssetFault{"/apiKey",
                            "expected 32 lower-case hexadecimal characters, or an empty key to keep events on "
                            "this device"};

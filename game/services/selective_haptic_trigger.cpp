@@ -16,8 +16,7 @@ void SelectiveHapticTrigger::Setup(Settings newSettings) {
 }
 
 void SelectiveHapticTrigger::Trigger(eng::platform::FeedbackType type) {
-    if (!isInitialized || hapticDisabled)
-        return;
+    if (!isInitialized || hapticDisabled) return;
     const float now = Now();
     // Anything already waiting goes first, so order holds even when enough time has passed.
     if (queuedTriggers.empty() && now - mostRecentTrigger > settings.LeastConsecutiveTimeToTrigger()) {
@@ -29,28 +28,23 @@ void SelectiveHapticTrigger::Trigger(eng::platform::FeedbackType type) {
 }
 
 void SelectiveHapticTrigger::UpdateFrame() {
-    if (!isInitialized)
-        return;
+    if (!isInitialized) return;
     HapticContainer next;
     float now = 0.0f;
     while (true) {
-        if (queuedTriggers.empty())
-            return;
+        if (queuedTriggers.empty()) return;
         now = Now();
-        if (now - mostRecentTrigger <= settings.LeastConsecutiveTimeToTrigger())
-            return;
+        if (now - mostRecentTrigger <= settings.LeastConsecutiveTimeToTrigger()) return;
         next = queuedTriggers.front();
         queuedTriggers.pop_front();
-        if (now - next.time < settings.GreatestLatency())
-            break;
+        if (now - next.time < settings.GreatestLatency()) break;
     }
     mostRecentTrigger = now;
     Play(next.type, now);
 }
 
 void SelectiveHapticTrigger::Play(eng::platform::FeedbackType type, float /*time*/) {
-    if (!isInitialized)
-        return;
+    if (!isInitialized) return;
     eng::platform::HapticDevice::Instance().Trigger(type);
 }
 

@@ -11,8 +11,7 @@ AnalyticsClient* installed = nullptr;
 }  // namespace
 
 AnalyticsClient& AnalyticsClient::Instance() {
-    if (installed != nullptr)
-        return *installed;
+    if (installed != nullptr) return *installed;
     static DesktopAnalyticsClient standIn;
     return standIn;
 }

@@ -31,16 +31,14 @@ void DesktopAnalyticsClient::LogEvent(std::string_view eventName, const Analytic
     line["event"] = eventName;
     line["parameters"] = parameters != nullptr ? ToJson(*parameters) : nlohmann::ordered_json::object();
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    if (loggingEnabled_)
-        Log::Debug("[Analytics] " + text);
+    if (loggingEnabled_) Log::Debug("[Analytics] " + text);
 
     std::error_code ignored;
     std::filesystem::create_directories(DataDirectory::Path(), ignored);
     std::ofstream out(FilePath(), std::ios::app | std::ios::binary);
     out << text << '\n';
     // Events are never worth stopping the game for.
-    if (!out)
-        Log::Warning("[Analytics] Could not append to " + FilePath().string());
+    if (!out) Log::Warning("[Analytics] Could not append to " + FilePath().string());
 }
 
 }  // namespace eng::platform

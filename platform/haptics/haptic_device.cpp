@@ -9,8 +9,7 @@ HapticDevice* installed = nullptr;
 }  // namespace
 
 HapticDevice& HapticDevice::Instance() {
-    if (installed != nullptr)
-        return *installed;
+    if (installed != nullptr) return *installed;
     static LoggingHapticDevice standIn;
     return standIn;
 }

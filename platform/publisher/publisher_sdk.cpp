@@ -9,8 +9,7 @@ PublisherSdk* installed = nullptr;
 }  // namespace
 
 PublisherSdk& PublisherSdk::Instance() {
-    if (installed != nullptr)
-        return *installed;
+    if (installed != nullptr) return *installed;
     static LoggingPublisherSdk standIn;
     return standIn;
 }

@@ -23,8 +23,7 @@ class FileDescriptor {
   public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (fd_ >= 0) ::close(fd_);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -43,28 +42,23 @@ class FileDescriptor {
 
 void WriteAndSync(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
     FileDescriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (out.Get() < 0)
-        Fail("cannot create", file);
+    if (out.Get() < 0) Fail("cannot create", file);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t written = ::write(out.Get(), bytes.data() + done, bytes.size() - done);
         if (written < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             Fail("cannot write", file);
         }
         done += static_cast<std::size_t>(written);
     }
-    if (::fsync(out.Get()) != 0)
-        Fail("cannot sync", file);
-    if (!out.Close())
-        Fail("cannot close", file);
+    if (::fsync(out.Get()) != 0) Fail("cannot sync", file);
+    if (!out.Close()) Fail("cannot close", file);
 }
 
 void SyncDirectory(const std::filesystem::path& directory) {
     FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() < 0)
-        Fail("cannot open directory", directory);
+    if (dir.Get() < 0) Fail("cannot open directory", directory);
     // Some file systems cannot sync a directory; the rename is then as durable as they make it.
     if (::fsync(dir.Get()) != 0 && errno != EINVAL && errno != ENOTSUP)
         Fail("cannot sync directory", directory);
@@ -73,14 +67,12 @@ void SyncDirectory(const std::filesystem::path& directory) {
 // Points backup at the current content of file, leaving file where it is when the system allows
 // hard links; otherwise moves it, and until the new file is in place the backup holds the content.
 void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& backup) {
-    if (::access(file.c_str(), F_OK) != 0)
-        return;
+    if (::access(file.c_str(), F_OK) != 0) return;
     std::filesystem::path staged = backup;
     staged += ".tmp";
     ::unlink(staged.c_str());  // left over by an earlier crash, if anything
     if (::link(file.c_str(), staged.c_str()) == 0) {
-        if (::rename(staged.c_str(), backup.c_str()) != 0)
-            Fail("cannot rename", staged);
+        if (::rename(staged.c_str(), backup.c_str()) != 0) Fail("cannot rename", staged);
     } else if (::rename(file.c_str(), backup.c_str()) != 0) {
         Fail("cannot keep a backup of", file);
     }
@@ -91,8 +83,7 @@ void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& 
 std::optional<std::vector<std::uint8_t>> SafeFile::Read(const std::filesystem::path& file) {
     FileDescriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.Get() < 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
+        if (errno == ENOENT) return std::nullopt;
         Fail("cannot open", file);
     }
     std::vector<std::uint8_t> bytes;
@@ -100,12 +91,10 @@ std::optional<std::vector<std::uint8_t>> SafeFile::Read(const std::filesystem::p
     while (true) {
         const ssize_t count = ::read(in.Get(), buffer, sizeof buffer);
         if (count < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             Fail("cannot read", file);
         }
-        if (count == 0)
-            break;
+        if (count == 0) break;
         bytes.insert(bytes.end(), buffer, buffer + count);
     }
     return bytes;
@@ -116,10 +105,8 @@ void SafeFile::Replace(const std::filesystem::path& file, std::span<const std::u
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     WriteAndSync(temporary, bytes);
-    if (backup)
-        KeepBackup(file, *backup);
-    if (::rename(temporary.c_str(), file.c_str()) != 0)
-        Fail("cannot rename", temporary);
+    if (backup) KeepBackup(file, *backup);
+    if (::rename(temporary.c_str(), file.c_str()) != 0) Fail("cannot rename", temporary);
     const std::filesystem::path directory = file.parent_path();
     SyncDirectory(directory.empty() ? std::filesystem::path(".") : directory);
 }
@@ -130,17 +117,13 @@ std::filesystem::path SafeFile::KeepAside(const std::filesystem::path& file) {
         aside += ".corrupt-" + std::to_string(n);
         // A link never replaces an existing name, so an earlier bad file survives even a race.
         if (::link(file.c_str(), aside.c_str()) == 0) {
-            if (::unlink(file.c_str()) != 0)
-                Fail("cannot remove", file);
+            if (::unlink(file.c_str()) != 0) Fail("cannot remove", file);
             return aside;
         }
-        if (errno == EEXIST)
-            continue;
+        if (errno == EEXIST) continue;
         // No hard links here: fall back to a checked rename.
-        if (::access(aside.c_str(), F_OK) == 0)
-            continue;
-        if (::rename(file.c_str(), aside.c_str()) != 0)
-            Fail("cannot move aside", file);
+        if (::access(aside.c_str(), F_OK) == 0) continue;
+        if (::rename(file.c_str(), aside.c_str()) != 0) Fail("cannot move aside", file);
         return aside;
     }
 }

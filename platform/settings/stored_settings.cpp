@@ -31,8 +31,7 @@ void StoredSettings::Load() {
         Log::Warning("Stored settings: " + error.Message() + "; starting with none");
         return;
     }
-    if (!bytes)
-        return;
+    if (!bytes) return;
     nlohmann::json parsed = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
     if (parsed.is_object()) {
         values_ = std::move(parsed);
@@ -54,8 +53,7 @@ bool StoredSettings::HasKey(std::string_view key) const {
 
 int StoredSettings::GetInt(std::string_view key, int defaultValue) const {
     const auto found = values_.find(key);
-    if (found == values_.end() || !found->is_number_integer())
-        return defaultValue;
+    if (found == values_.end() || !found->is_number_integer()) return defaultValue;
     if (found->is_number_unsigned()) {
         const auto value = found->get<std::uint64_t>();
         return value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(value)
@@ -73,8 +71,7 @@ void StoredSettings::SetInt(std::string_view key, int value) {
 
 std::string StoredSettings::GetString(std::string_view key, std::string_view defaultValue) const {
     const auto found = values_.find(key);
-    if (found == values_.end() || !found->is_string())
-        return std::string(defaultValue);
+    if (found == values_.end() || !found->is_string()) return std::string(defaultValue);
     return found->get<std::string>();
 }
 

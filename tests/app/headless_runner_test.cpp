@@ -22,7 +22,8 @@ RunResult RunGame(const std::string& arguments) {
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
     std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) result.output += buffer.data();
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
+        result.output += buffer.data();
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
@@ -43,15 +44,18 @@ TEST(HeadlessRunnerTest, BootsTheShippedContentAndExitsCleanly) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
 #ifdef VANTREL_DEVELOPMENT
-    EXPECT_NE(run.output.find("120 frames, seed 7"), std::string::npos) << "development builds show DebugWrapper lines";
+    EXPECT_NE(run.output.find("120 frames, seed 7"), std::string::npos)
+        << "development builds show DebugWrapper lines";
 #else
-    EXPECT_EQ(run.output.find("120 frames, seed 7"), std::string::npos) << "release builds hide DebugWrapper lines";
+    EXPECT_EQ(run.output.find("120 frames, seed 7"), std::string::npos)
+        << "release builds hide DebugWrapper lines";
 #endif
 }
 
 TEST(HeadlessRunnerTest, BadContentFailsWithTheLoadersMessage) {
     testsupport::TempDir content;
-    content.Write("scenes/Init.scene.json", R"({ "objects": [ { "name": "A", "components": [ { "type": "nope" } ] } ] })");
+    content.Write("scenes/Init.scene.json",
+                  R"({ "objects": [ { "name": "A", "components": [ { "type": "nope" } ] } ] })");
     const RunResult run = RunGame("--headless --frames 1 --content " + content.Path().string());
     EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_NE(run.output.find("Init.scene.json"), std::string::npos) << run.output;
@@ -70,8 +74,8 @@ TEST(HeadlessRunnerTest, AnExceptionEscapingAHookFailsTheRun) {
     std::ofstream(asset) << text;
 
     testsupport::TempDir data;
-    const RunResult run = RunGame("--headless --frames 5 --content " + content.Path().string() + " --data-dir " +
-                                  data.Path().string());
+    const RunResult run = RunGame("--headless --frames 5 --content " + content.Path().string() +
+                                  " --data-dir " + data.Path().string());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("Parameter null or empty"), std::string::npos) << run.output;
 }

@@ -28,8 +28,7 @@ RunResult RunGame(const std::string& arguments) {
     const std::string command = std::string(VANTREL_BINARY) + " " + arguments;
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return result;
+    if (pipe == nullptr) return result;
     std::array<char, 4096> buffer{};
     while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
         result.output += buffer.data();

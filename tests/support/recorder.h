@@ -11,7 +11,7 @@ namespace testsupport {
 // Appends "<label>:<hook>" to a shared journal for every lifecycle hook, so a test can assert the
 // exact sequence of calls.
 class Recorder : public eng::Component {
-public:
+  public:
     Recorder() = default;
     Recorder(std::vector<std::string>* journal, std::string label, int order = 0)
         : journal_(journal), label_(std::move(label)), order_(order) {}
@@ -36,7 +36,7 @@ public:
     bool recordFixed = false;
     bool recordLate = false;
 
-protected:
+  protected:
     void Note(const char* hook) {
         const std::string name = hook;
         const bool quiet = (name == "Frame" && !recordFrames) || (name == "Fixed" && !recordFixed) ||
@@ -45,7 +45,7 @@ protected:
         if (action && actionHook == name) action(*this);
     }
 
-private:
+  private:
     std::vector<std::string>* journal_ = nullptr;
     std::string label_;
     int order_ = 0;

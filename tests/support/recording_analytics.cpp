@@ -25,16 +25,14 @@ void RecordingAnalytics::SetSessionTrackingEnabled(bool enabled) {
 void RecordingAnalytics::LogEvent(std::string_view eventName,
                                   const eng::platform::AnalyticsParameters* parameters) {
     Call call{.operation = "LogEvent", .text = std::string(eventName), .parametersAddress = parameters};
-    if (parameters != nullptr)
-        call.parameters = *parameters;
+    if (parameters != nullptr) call.parameters = *parameters;
     calls_.push_back(std::move(call));
 }
 
 std::vector<RecordingAnalytics::Call> RecordingAnalytics::Events() const {
     std::vector<Call> events;
     for (const Call& call : calls_) {
-        if (call.operation == "LogEvent")
-            events.push_back(call);
+        if (call.operation == "LogEvent") events.push_back(call);
     }
     return events;
 }

@@ -4,10 +4,16 @@
 
 namespace testsupport {
 
-ShippedContent::AllTypes::AllTypes() { quellon::Vantrel::RegisterAllTypes(*this); }
+ShippedContent::AllTypes::AllTypes() {
+    quellon::Vantrel::RegisterAllTypes(*this);
+}
 
-ShippedContent::ShippedContent() : catalogue_(VANTREL_SOURCE_DIR "/content", types_) { eng::Assets::Bind(&catalogue_); }
+ShippedContent::ShippedContent() : catalogue_(VANTREL_SOURCE_DIR "/content", types_) {
+    eng::Assets::Bind(&catalogue_);
+}
 
-ShippedContent::~ShippedContent() { eng::Assets::Bind(nullptr); }
+ShippedContent::~ShippedContent() {
+    eng::Assets::Bind(nullptr);
+}
 
 }  // namespace testsupport

@@ -8,7 +8,7 @@ namespace testsupport {
 // The shipped content/ folder with every type the game registers at boot, bound as the game's
 // catalogue for as long as it lives.
 class ShippedContent {
-public:
+  public:
     ShippedContent();
     ~ShippedContent();
     ShippedContent(const ShippedContent&) = delete;
@@ -17,7 +17,7 @@ public:
     eng::TypeRegistry& Types() { return types_; }
     eng::Catalogue& Catalogue() { return catalogue_; }
 
-private:
+  private:
     struct AllTypes : eng::TypeRegistry {
         AllTypes();
     };

@@ -7,7 +7,7 @@ namespace testsupport {
 
 // A fresh directory under the system temp directory, removed with everything in it on destruction.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -17,7 +17,7 @@ public:
     // Writes `text` to a file under the directory, creating the folders on the way.
     std::filesystem::path Write(const std::string& relativePath, const std::string& text) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -10,7 +10,7 @@ namespace testsupport {
 
 // An engine on a manual clock with one empty scene "Test", for tests that build objects by code.
 class TestWorld {
-public:
+  public:
     static constexpr double kFrame = 1.0 / 60.0;
 
     explicit TestWorld(eng::EngineSettings settings = {}, eng::ISceneBuilder* builder = nullptr);
@@ -25,7 +25,7 @@ public:
     // Steps until `done` holds (checked after each frame); false if it never did within `maxFrames`.
     bool RunUntil(const std::function<bool()>& done, int maxFrames, double dt = kFrame);
 
-private:
+  private:
     eng::ManualClock clock_;
     std::unique_ptr<eng::Engine> engine_;
     eng::Scene* scene_ = nullptr;

@@ -6,10 +6,10 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/save/save_reader.h"
-#include "platform/save/save_writer.h"
 #include "commons/data/persistence.h"
 #include "game/data/persistence_kinds_registration.h"
+#include "platform/save/save_reader.h"
+#include "platform/save/save_writer.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -43,8 +43,7 @@ class JournalProvider : public AnalyticsProviderBase {
   private:
     void Note(const char* hook, std::string_view eventID, std::optional<std::size_t> count = {}) {
         std::string entry = label_ + ":" + hook + " " + std::string(eventID);
-        if (count)
-            entry += "/" + std::to_string(*count);
+        if (count) entry += "/" + std::to_string(*count);
         journal_->push_back(entry);
     }
 

@@ -24,11 +24,9 @@ struct KilledRun {
 // Starts the stress program on dir, kills it with SIGKILL after delay, and collects its output.
 KilledRun RunAndKill(const std::filesystem::path& dir, std::chrono::milliseconds delay) {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        throw std::runtime_error("pipe failed");
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
     const pid_t child = fork();
-    if (child < 0)
-        throw std::runtime_error("fork failed");
+    if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
@@ -47,16 +45,14 @@ KilledRun RunAndKill(const std::filesystem::path& dir, std::chrono::milliseconds
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFSIGNALED(status))
-        throw std::runtime_error("the stress program ended by itself: " + run.output);
+    if (!WIFSIGNALED(status)) throw std::runtime_error("the stress program ended by itself: " + run.output);
     return run;
 }
 
 // The last counter the program acknowledged: the last complete line.
 std::optional<std::int32_t> LastAcknowledged(const std::string& output) {
     const std::size_t end = output.rfind('\n');
-    if (end == std::string::npos)
-        return std::nullopt;
+    if (end == std::string::npos) return std::nullopt;
     const std::size_t start = output.rfind('\n', end - 1);
     return std::stoi(output.substr(start == std::string::npos ? 0 : start + 1, end));
 }
@@ -72,8 +68,7 @@ TEST(CrashSafetyTest, KillingASaveAtAnyMomentNeverLosesOrCorruptsTheSave) {
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         const KilledRun killed = RunAndKill(dir.Path(), std::chrono::milliseconds(delayMs(random)));
-        if (const auto last = LastAcknowledged(killed.output))
-            acknowledged = *last;
+        if (const auto last = LastAcknowledged(killed.output)) acknowledged = *last;
 
         eng::ScopedLogCapture log;
         Persistence store(dir.Path());

@@ -34,8 +34,7 @@ class PersistenceFixture : public testing::Test {
     // Throws SaveFormatError when the file cannot be decoded.
     eng::save::RootMap ReadFile(const std::string& name) const {
         const auto bytes = eng::platform::SafeFile::Read(PathOf(name));
-        if (!bytes)
-            throw std::runtime_error(name + " does not exist");
+        if (!bytes) throw std::runtime_error(name + " does not exist");
         return eng::save::Read(*bytes, kinds.Codec());
     }
 };

@@ -72,10 +72,8 @@ TEST_F(PersistenceRecoveryTest, AnUnreadableSaveIsKeptAsideAndTheBackupTriedBefo
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(dir.Path());
         std::filesystem::create_directories(dir.Path());
-        if (c.main != Content::None)
-            WriteFile("playerData.dat", Make(c.main, 7));
-        if (c.backup != Content::None)
-            WriteFile("playerData.dat.bak", Make(c.backup, 5));
+        if (c.main != Content::None) WriteFile("playerData.dat", Make(c.main, 7));
+        if (c.backup != Content::None) WriteFile("playerData.dat.bak", Make(c.backup, 5));
         const std::string mainBytes = Make(c.main, 7);
 
         eng::ScopedLogCapture log;

@@ -81,8 +81,7 @@ void LevelFixture::StorePlayerTemplate(std::shared_ptr<std::string> name) const 
 
 Player::PlayerEntity& LevelFixture::CurrentPlayer() const {
     auto* player = dynamic_cast<Player::PlayerEntity*>(Player::PlayerEntity::Current());
-    if (player == nullptr)
-        throw std::runtime_error("the current player is not a PlayerEntity");
+    if (player == nullptr) throw std::runtime_error("the current player is not a PlayerEntity");
     return *player;
 }
 

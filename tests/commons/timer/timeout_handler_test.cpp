@@ -56,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeoutRestart,
 TEST_P(TimeoutRestart, TimesOutOnceAfterTheFullDelayFromTheLastSet) {
     handler.Set("first");
     StepSeconds(0.5);
-    if (GetParam().resetFirst)
-        handler.Reset();
+    if (GetParam().resetFirst) handler.Reset();
 
     handler.Set("second");
     StepSeconds(0.9);

@@ -22,8 +22,7 @@ class PlaylistLimit : public Asset {
     std::shared_ptr<Playlist> playlist;
 
     std::optional<AssetFault> Validate() const override {
-        if (playlist == nullptr)
-            return AssetFault{"/playlist", "expected a playlist, found null"};
+        if (playlist == nullptr) return AssetFault{"/playlist", "expected a playlist, found null"};
         if (skippable > static_cast<int>(playlist->songs.size()))
             return AssetFault{"/skippable", "expected at most " + std::to_string(playlist->songs.size())};
         return std::nullopt;

@@ -58,7 +58,8 @@ TEST_F(CatalogueTest, ReleasingUnusedAssetsKeepsWhatIsStillHeld) {
     std::weak_ptr<Settings> dropped = catalogue.Load<Settings>("GameSettings");
     const std::shared_ptr<AudioClip> held = catalogue.Load<AudioClip>("Hit");
 
-    EXPECT_EQ(catalogue.ReleaseUnused(), 1u) << "the settings asset; the clip it referred to is still held here";
+    EXPECT_EQ(catalogue.ReleaseUnused(), 1u)
+        << "the settings asset; the clip it referred to is still held here";
     EXPECT_TRUE(dropped.expired());
     EXPECT_EQ(catalogue.Load<AudioClip>("Hit"), held);
     EXPECT_NE(catalogue.Load<Settings>("GameSettings"), nullptr) << "a released asset loads again";

@@ -70,8 +70,7 @@ TempContent::TempContent(const Files& files) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test->test_suite_name()) + "." + test->name();
     for (char& c : name) {
-        if (c == '/')
-            c = '_';
+        if (c == '/') c = '_';
     }
     root_ =
         std::filesystem::temp_directory_path() / ("vantrel-data-" + std::to_string(getpid()) + "-" + name);

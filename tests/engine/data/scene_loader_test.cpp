@@ -16,8 +16,7 @@ using ::testing::ElementsAre;
 
 SceneObject& RootNamed(const Scene& scene, const std::string& name) {
     for (const auto& root : scene.Roots()) {
-        if (root->Name() == name)
-            return *root;
+        if (root->Name() == name) return *root;
     }
     throw std::runtime_error("no root named " + name);
 }

@@ -13,7 +13,7 @@ using testsupport::TestWorld;
 using Journal = std::vector<std::string>;
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     Recorder& Add(eng::SceneObject& object, const std::string& label, int order = 0) {
         return *object.AddComponent<Recorder>(&journal, label, order);
     }
@@ -57,8 +57,9 @@ TEST_F(LifecycleTest, PerFrameOrderIsExecutionOrderThenCreationOrder) {
     Add(object, "init", -100);
     Take();
     world.Step();
-    EXPECT_EQ(Take(), (Journal{"init:FirstFrame", "timers:FirstFrame", "late0:FirstFrame", "second0:FirstFrame",
-                               "init:Frame", "timers:Frame", "late0:Frame", "second0:Frame"}));
+    EXPECT_EQ(Take(),
+              (Journal{"init:FirstFrame", "timers:FirstFrame", "late0:FirstFrame", "second0:FirstFrame",
+                       "init:Frame", "timers:Frame", "late0:Frame", "second0:Frame"}));
 }
 
 TEST_F(LifecycleTest, ObjectsCreatedDuringAFrameStartOnTheNextFrame) {
@@ -215,7 +216,8 @@ TEST(FindTest, FindAllFollowsSceneLoadOrderThenDepthFirstFileOrder) {
     eng::CreateObject("Later").AddComponent<Recorder>(&unused, "second");
 
     Journal order;
-    for (Recorder* recorder : eng::FindAll<Recorder>()) order.push_back(recorder->GetObject().Name());
+    for (Recorder* recorder : eng::FindAll<Recorder>())
+        order.push_back(recorder->GetObject().Name());
     EXPECT_EQ(order, (Journal{"First", "FirstChild", "Later"}));
     EXPECT_EQ(eng::FindFirst<Recorder>()->GetObject().Name(), "First");
 }

@@ -54,7 +54,8 @@ TEST_F(RoutineTest, RunsSynchronouslyToItsFirstWaitThenOncePerFrame) {
     world.Step();
     EXPECT_EQ(journal, (Journal{"start", "after frame"}));
     world.Step();
-    EXPECT_EQ(journal, (Journal{"start", "after frame", "after zero"})) << "a wait of 0 resumes on the next frame";
+    EXPECT_EQ(journal, (Journal{"start", "after frame", "after zero"}))
+        << "a wait of 0 resumes on the next frame";
 }
 
 TEST_F(RoutineTest, GameTimeWaitsFollowTheTimeScaleAndRealWaitsDoNot) {

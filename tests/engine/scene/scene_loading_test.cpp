@@ -13,29 +13,31 @@ using Journal = std::vector<std::string>;
 
 // Builds scenes by code: each scene gets one object with a recorder labelled by the scene name.
 class CodeSceneBuilder : public eng::ISceneBuilder {
-public:
+  public:
     explicit CodeSceneBuilder(Journal& journal) : journal_(journal) {}
     bool HasScene(std::string_view name) const override { return name != "Missing"; }
     void Build(std::string_view name, eng::Scene&) override {
         journal_.push_back("build " + std::string(name));
         if (name == "Broken") {
-            eng::CreateObject("HalfBuilt").AttachComponent(std::make_unique<testsupport::Recorder>(&journal_, "half"));
+            eng::CreateObject("HalfBuilt")
+                .AttachComponent(std::make_unique<testsupport::Recorder>(&journal_, "half"));
             throw std::runtime_error("bad file");
         }
         eng::SceneObject& object = eng::CreateObject(std::string(name) + "Root");
         object.AttachComponent(std::make_unique<testsupport::Recorder>(&journal_, std::string(name)));
     }
 
-private:
+  private:
     Journal& journal_;
 };
 
 struct SceneLoadingTest : ::testing::Test {
     SceneLoadingTest() {
         world.Engine().SetSceneBuilder(&builder);
-        loaded = world.Engine().sceneLoaded.Subscribe([this](eng::Scene& s) { journal.push_back("loaded " + s.Name()); });
-        unloaded =
-            world.Engine().sceneUnloaded.Subscribe([this](eng::Scene& s) { journal.push_back("unloaded " + s.Name()); });
+        loaded = world.Engine().sceneLoaded.Subscribe(
+            [this](eng::Scene& s) { journal.push_back("loaded " + s.Name()); });
+        unloaded = world.Engine().sceneUnloaded.Subscribe(
+            [this](eng::Scene& s) { journal.push_back("unloaded " + s.Name()); });
     }
     Journal journal;
     CodeSceneBuilder builder{journal};
@@ -63,7 +65,8 @@ TEST_F(SceneLoadingTest, UnloadRunsDisableThenDestroyHooksBeforeItsNotification)
 
     world.Engine().UnloadSceneAsync("Level_01");
     // The unloaded handler asks for the next scene in the same call, as the level framework does.
-    auto next = world.Engine().sceneUnloaded.Subscribe([&](eng::Scene&) { world.Engine().LoadSceneAsync("Level_01"); });
+    auto next = world.Engine().sceneUnloaded.Subscribe(
+        [&](eng::Scene&) { world.Engine().LoadSceneAsync("Level_01"); });
     world.Step();
     EXPECT_EQ(journal, (Journal{"Level_01:Disable", "Level_01:Destroy", "unloaded Level_01"}));
     EXPECT_EQ(world.World().ActiveScene(), &world.Scene()) << "the most recently loaded remaining scene";

@@ -45,7 +45,8 @@ TEST(FrameTimeTest, FixedStepsRunOnGameTime) {
         recorder->recordFixed = true;
         eng::Time::SetScale(c.scale);
         world.Step(c.frames);
-        journal.erase(std::remove_if(journal.begin(), journal.end(), [](const std::string& e) { return e != "r:Fixed"; }),
+        journal.erase(std::remove_if(journal.begin(), journal.end(),
+                                     [](const std::string& e) { return e != "r:Fixed"; }),
                       journal.end());
         EXPECT_NEAR(static_cast<int>(journal.size()), c.expectedSteps, 1);
     }

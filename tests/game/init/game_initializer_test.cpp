@@ -147,10 +147,9 @@ TEST_F(GameInitializerTest, ABadParameterEntryAbortsTheCreation) {
     for (const LookupFailure& failure : failures) {
         SCOPED_TRACE(failure.name);
         // The common systems before it are created as usual.
-        SystemParameterMap systemArgs{
-            {quellon::Commons::Init::CommonSystemArgs::LevelSystemParameters, initializer.levelSystemParameters.get()}};
-        if (failure.hasId)
-            systemArgs[GameSystemArgs::GameSpecificSystemParam] = failure.parameters.get();
+        SystemParameterMap systemArgs{{quellon::Commons::Init::CommonSystemArgs::LevelSystemParameters,
+                                       initializer.levelSystemParameters.get()}};
+        if (failure.hasId) systemArgs[GameSystemArgs::GameSpecificSystemParam] = failure.parameters.get();
 
         GameSystems systems;
         try {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "commons/data/persistence.h"
+#include "game/data/persistence_kinds_registration.h"
 #include "platform/save/save_json.h"
 #include "platform/save/save_reader.h"
 #include "platform/save/save_writer.h"
-#include "commons/data/persistence.h"
-#include "game/data/persistence_kinds_registration.h"
 
 namespace {
 
