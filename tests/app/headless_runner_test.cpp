@@ -1,33 +1,18 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "support/run_game.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
+using testsupport::RunResult;
 
-RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string(VANTREL_BINARY) + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
-        result.output += buffer.data();
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+// These runs read what the game says on either stream.
+RunResult RunGame(const std::string& arguments) { return testsupport::RunGame(arguments + " 2>&1"); }
 
 const std::filesystem::path kContent = std::filesystem::path(VANTREL_SOURCE_DIR) / "content";
 

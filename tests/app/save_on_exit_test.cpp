@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,31 +8,16 @@
 #include "game/data/persistence_data.h"
 #include "game/data/persistence_kinds_registration.h"
 #include "game/store/store_persistence.h"
+#include "support/run_game.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using testsupport::RunGame;
+using testsupport::RunResult;
+
 using quellon::Commons::Data::Persistence;
 using quellon::Vantrel::Data::PersistenceData;
-
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Runs the game binary; stderr joins stdout unless it is sent elsewhere in the arguments.
-RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string(VANTREL_BINARY) + " " + arguments;
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
-        result.output += buffer.data();
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 class SaveOnExitTest : public testing::Test {
   protected:
