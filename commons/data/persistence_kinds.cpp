@@ -10,48 +10,11 @@ bool IsValueKind(std::type_index kind) {
     return kind == typeid(std::int32_t) || kind == typeid(bool);
 }
 
-std::string DescribePrimitive(eng::save::PrimitiveType type) {
-    using eng::save::PrimitiveType;
-    switch (type) {
-        case PrimitiveType::Boolean:
-            return "bool";
-        case PrimitiveType::Byte:
-            return "Byte";
-        case PrimitiveType::Char:
-            return "Char";
-        case PrimitiveType::Decimal:
-            return "Decimal";
-        case PrimitiveType::Double:
-            return "Double";
-        case PrimitiveType::Int16:
-            return "Int16";
-        case PrimitiveType::Int32:
-            return "int";
-        case PrimitiveType::Int64:
-            return "Int64";
-        case PrimitiveType::SByte:
-            return "SByte";
-        case PrimitiveType::Single:
-            return "Single";
-        case PrimitiveType::TimeSpan:
-            return "TimeSpan";
-        case PrimitiveType::DateTime:
-            return "DateTime";
-        case PrimitiveType::UInt16:
-            return "UInt16";
-        case PrimitiveType::UInt32:
-            return "UInt32";
-        case PrimitiveType::UInt64:
-            return "UInt64";
-    }
-    return "primitive";
-}
-
 std::string DescribeValue(const eng::save::Value& value) {
     struct Describer {
         std::string operator()(const eng::save::Null&) const { return "null"; }
         std::string operator()(const eng::save::Primitive& primitive) const {
-            return DescribePrimitive(primitive.type);
+            return std::string(eng::save::PrimitiveTypeName(primitive.type));
         }
         std::string operator()(const std::string&) const { return "string"; }
         std::string operator()(const std::shared_ptr<eng::save::IntMap>&) const { return "int map"; }

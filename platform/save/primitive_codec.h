@@ -15,7 +15,6 @@ namespace eng::save {
 
 // True for the codes 1..16 but 4, which the format leaves unused.
 bool IsPrimitiveCode(std::uint8_t code);
-std::string_view PrimitiveTypeName(PrimitiveType type);
 // Why the value cannot be written (the alternative does not match the type, a surrogate Char, a Decimal
 // that is no number, DateTime ticks out of range), or nullopt when it can.
 std::optional<std::string> PrimitiveProblem(const Primitive& primitive);

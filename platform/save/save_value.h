@@ -156,4 +156,7 @@ class SaveFormatError : public eng::Error {
     std::string reason_;
 };
 
+// "Int32", "Boolean", ...: the primitive's name in the format, for messages.
+std::string_view PrimitiveTypeName(PrimitiveType type);
+
 }  // namespace eng::save

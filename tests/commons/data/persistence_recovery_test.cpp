@@ -132,7 +132,7 @@ TEST_F(PersistenceRecoveryTest, AValueOfTheWrongKindUnderAKnownKeyIsDroppedAndOt
     eng::ScopedLogCapture log;
     auto store = Open();
     EXPECT_TRUE(log.Contains("key 10000 holds Int64, not int; dropped", eng::LogLevel::Warning));
-    EXPECT_TRUE(log.Contains("key 10002 holds int, not string; dropped", eng::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("key 10002 holds Int32, not string; dropped", eng::LogLevel::Warning));
     EXPECT_EQ(log.Count(eng::LogLevel::Warning), 2);
     EXPECT_EQ(store->GetData<std::int32_t>(CommonData::LevelIndex, 1), 1);
     EXPECT_EQ(store->GetData<std::int32_t>(CommonData::SoftCurrency, 0), 30);
