@@ -19,7 +19,7 @@ constexpr int kUnreadable = 2;
 int PrintSave(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
     quellon::Vantrel::RegisterPersistenceKinds();
     try {
-        const auto bytes = eng::platform::SafeFile::Read(file);
+        const auto bytes = eng::platform::SafeFile::Read(file, eng::save::kMaxFileBytes);
         if (!bytes) {
             err << "vantrel: no save file at '" << file.string() << "'\n";
             return kUnreadable;

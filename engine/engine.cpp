@@ -47,14 +47,7 @@ Scene& Engine::BuildScene(std::string_view name) {
     world_.PushBuildTarget(scene);
     try {
         sceneBuilder_->Build(name, scene);
-        const std::size_t rootCount = scene.Roots().size();
-        std::vector<WeakObject> roots;
-        roots.reserve(rootCount);
-        for (std::size_t i = 0; i < rootCount; ++i)
-            roots.push_back(scene.Roots()[i]->Weak());
-        for (const WeakObject& root : roots) {
-            if (auto* object = static_cast<SceneObject*>(root.Get())) world_.ActivateTree(*object);
-        }
+        world_.ActivateScene(scene);
     } catch (...) {
         world_.PopBuildTarget();
         world_.DiscardScene(scene);
@@ -88,9 +81,13 @@ void Engine::FinishSceneOperations() {
             } catch (const std::exception& error) {
                 Log::Error("Loading scene '" + operation.name + "' failed: " + error.what());
             }
-        } else if (Scene* scene = world_.FindScene(operation.name)) {
-            world_.UnloadScene(*scene);
+        } else if (Scene* scene = world_.FindScene(operation.name);
+                   scene != nullptr && world_.UnloadScene(*scene)) {
             sceneUnloaded.Raise(*scene);
+        } else {
+            // Nothing unloads, so nothing is announced; whoever waits for it must hear why.
+            Log::Error("Unloading scene '" + operation.name +
+                       "' failed: it is not a loaded scene that can unload");
         }
         // Handlers may have queued more; they are due later, so the vector is only appended to.
     }

@@ -26,7 +26,6 @@ struct EngineSettings {
 class ISceneBuilder {
   public:
     virtual ~ISceneBuilder() = default;
-    virtual bool HasScene(std::string_view name) const = 0;
     virtual void Build(std::string_view name, Scene& scene) = 0;
 };
 

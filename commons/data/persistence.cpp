@@ -79,7 +79,8 @@ std::optional<eng::save::RootMap> Persistence::ReadSave() {
     for (const std::filesystem::path* file : {&file_, &backupFile_}) {
         std::string problem;
         try {
-            const std::optional<std::vector<std::uint8_t>> bytes = eng::platform::SafeFile::Read(*file);
+            const std::optional<std::vector<std::uint8_t>> bytes =
+                eng::platform::SafeFile::Read(*file, eng::save::kMaxFileBytes);
             if (!bytes) continue;
             eng::save::RootMap root = eng::save::Read(*bytes, kinds_.Codec());
             if (file == &backupFile_) {

@@ -37,7 +37,9 @@ void TimeoutHandler::Reset() {
 void TimeoutHandler::OnTimeout(const std::string& timerId) {
     if (timerId != expectedID_) return;
     hasTimedout_ = true;
-    if (onTimeOut_) onTimeOut_(expectedTimeoutID_);
+    // A copy: the callback may Reset or Set the handler, which rewrites the label it was handed.
+    const std::string label = expectedTimeoutID_;
+    if (onTimeOut_) onTimeOut_(label);
 }
 
 }  // namespace quellon::Commons::Utility::Timer::Timeout

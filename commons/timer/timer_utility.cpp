@@ -28,10 +28,8 @@ TimerUtility* TimerUtility::Instance() {
 }
 
 void TimerUtility::OnCreate() {
-    persistentTimers_.clear();
-    scaledTimers_.clear();
-    realTimers_.clear();
-    callbacks_.clear();
+    // The lists start empty with the object. Emptying them here would drop what components earlier in
+    // the same scene registered from their own hooks, which run before this one.
     callbacks_.reserve(kCallbackCapacity);
     realTime_ = eng::Time::RealTimeSinceStartup();
 }

@@ -113,7 +113,12 @@ Quat ReadQuat(const nlohmann::json& value, const BindContext& context, const std
     if (value.is_array() && value.size() == 3) return Euler(ReadVec3(value, context, path));
     if (value.is_array() && value.size() == 4) {
         const auto f = ReadFloats<4>(value, context, path);
-        return Quat(f[3], f[0], f[1], f[2]);
+        const Quat q(f[3], f[0], f[1], f[2]);
+        // Hand-written and rounded numbers are rarely of unit length; off it, a quaternion also scales.
+        const float length = glm::length(q);
+        if (!(length > 0.0f) || !std::isfinite(length))
+            FailExpected(context, path, "a quaternion (x, y, z, w) of non-zero, finite length", value);
+        return q / length;
     }
     FailExpected(context, path, "an array of 3 Euler degrees or 4 quaternion numbers (x, y, z, w)", value);
 }

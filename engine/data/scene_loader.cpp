@@ -24,10 +24,6 @@ class BuildTargetScope {
 
 }  // namespace
 
-bool SceneLoader::HasScene(std::string_view name) const {
-    return catalogue_.HasScene(name);
-}
-
 void SceneLoader::Build(std::string_view name, Scene& scene) {
     const JsonDocument document = catalogue_.ReadScene(name);
     const std::string& file = document.file;

@@ -14,7 +14,6 @@ class SceneLoader final : public ISceneBuilder {
     // Types come from the catalogue's registry.
     explicit SceneLoader(Catalogue& catalogue) : catalogue_(catalogue) {}
 
-    bool HasScene(std::string_view name) const override;
     // Every object and component of the file is constructed and its fields bound, then every reference
     // is resolved; no hooks run.
     void Build(std::string_view name, Scene& scene) override;

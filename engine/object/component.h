@@ -18,7 +18,9 @@ class RoutineHandle;
 // Lifecycle contract (the engine calls these; each hook runs inside its own exception guard):
 //   OnCreate      once, when the object is first active in the hierarchy (after the whole scene or
 //                 template has been constructed and its references resolved).
-//   OnEnable      right after OnCreate, and whenever the component becomes active and enabled again.
+//   OnEnable      right after OnCreate, and whenever the component becomes active and enabled again;
+//                 never once the destruction of the component or of its object has been requested
+//                 (so a component that destroys its object in OnCreate never starts).
 //   OnFirstFrame  once, before the first OnFrame; never during instantiation. A component that starts
 //                 while the frame's per-frame phase is running gets it on the next frame.
 //   OnFrame       each frame while active and enabled, ordered by ExecutionOrder(), then creation order.

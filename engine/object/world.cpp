@@ -43,6 +43,15 @@ void ForEachAlive(const std::vector<WeakObject>& weak, F&& visit) {
     }
 }
 
+// The component itself, its object or one of the object's parents is to be destroyed this frame.
+bool DestructionRequested(const Component& component) {
+    if (component.IsDestroyRequested()) return true;
+    for (const SceneObject* object = &component.GetObject(); object != nullptr; object = object->Parent()) {
+        if (object->IsDestroyRequested()) return true;
+    }
+    return false;
+}
+
 bool RunsOrderedBefore(int orderA, int orderB, std::uint64_t seqA, std::uint64_t seqB) {
     return orderA != orderB ? orderA < orderB : seqA < seqB;
 }
@@ -101,30 +110,37 @@ void World::DiscardScene(Scene& scene) {
     for (const auto& root : scene.roots_)
         ForgetComponents(*root);
     CompactRoutines();
-    if (active_ == &scene) active_ = nullptr;
+    if (active_ == &scene) active_ = FallbackActiveScene(scene);
     std::erase_if(scenes_, [&](const auto& owned) { return owned.get() == &scene; });
-    if (active_ == nullptr && !scenes_.empty()) active_ = scenes_.back().get();
 }
 
-void World::UnloadScene(Scene& scene) {
-    if (scene.unloading_ || &scene == persistent_) return;
+bool World::UnloadScene(Scene& scene) {
+    if (scene.unloading_ || &scene == persistent_) return false;
+    // Objects that the hooks below create go to a scene that stays, not into this one to be freed
+    // without hooks of their own.
+    if (active_ == &scene) active_ = FallbackActiveScene(scene);
+    // A root that an earlier hook moved to another scene is no longer this scene's to end.
     const auto roots = Snapshot(scene.roots_);
     ForEachAlive<SceneObject>(roots, [&](SceneObject& root) {
-        if (root.ActiveInHierarchy()) DeactivateTree(root);
+        if (root.scene_ == &scene && root.ActiveInHierarchy()) DeactivateTree(root);
     });
-    ForEachAlive<SceneObject>(roots, [&](SceneObject& root) { DestroyHooks(root); });
+    ForEachAlive<SceneObject>(roots, [&](SceneObject& root) {
+        if (root.scene_ == &scene) DestroyHooks(root);
+    });
     scene.unloading_ = true;
     scene.loaded_ = false;
-    if (active_ == &scene) {
-        active_ = nullptr;
-        for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
-            if (!(*it)->unloading_) {
-                active_ = it->get();
-                break;
-            }
-        }
-    }
+    if (active_ == &scene) active_ = FallbackActiveScene(scene);
     scenesToFree_.push_back(&scene);
+    return true;
+}
+
+Scene* World::FallbackActiveScene(const Scene& leaving) const {
+    // The most recently loaded scene that stays; the persistent scene only when nothing else is left.
+    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
+        Scene* candidate = it->get();
+        if (candidate != &leaving && candidate != persistent_ && !candidate->unloading_) return candidate;
+    }
+    return persistent_ != &leaving ? persistent_ : nullptr;
 }
 
 Scene& World::PersistentScene() {
@@ -179,13 +195,18 @@ void World::Destroy(Object& object, float delayGameSeconds) {
 
 // ---- lifecycle ----------------------------------------------------------------------------------
 
+void World::ActivateScene(Scene& scene) {
+    ForEachAlive<SceneObject>(Snapshot(scene.roots_), [&](SceneObject& root) { ActivateTree(root); });
+}
+
 void World::ActivateTree(SceneObject& root) {
     if (!root.ActiveInHierarchy()) return;
+    // Taken before the hooks run: a child that one of them moves elsewhere still gets its hooks if it
+    // is active where it landed (a child added by a hook was activated as it was added).
+    const auto children = Snapshot(root.children_);
     ForEachAlive<Component>(Snapshot(root.components_),
                             [&](Component& component) { ActivateComponent(component); });
-    ForEachAlive<SceneObject>(Snapshot(root.children_), [&](SceneObject& child) {
-        if (child.parent_ == &root) ActivateTree(child);
-    });
+    ForEachAlive<SceneObject>(children, [&](SceneObject& child) { ActivateTree(child); });
 }
 
 void World::ActivateComponent(Component& component) {
@@ -198,7 +219,7 @@ void World::ActivateComponent(Component& component) {
         Guard(component, "OnCreate", [&] { component.OnCreate(); });
         if (!weak.Alive()) return;
     }
-    if (component.enabled_ && !component.enabledState_ && !component.IsDestroyRequested() &&
+    if (component.enabled_ && !component.enabledState_ && !DestructionRequested(component) &&
         component.object_->ActiveInHierarchy()) {
         component.enabledState_ = true;
         Schedule(component);
@@ -207,10 +228,13 @@ void World::ActivateComponent(Component& component) {
 }
 
 void World::DeactivateTree(SceneObject& root) {
+    // Taken before the hooks run: a child that one of them moves elsewhere is still disabled if it is
+    // inactive where it landed.
+    const auto children = Snapshot(root.children_);
     ForEachAlive<Component>(Snapshot(root.components_),
                             [&](Component& component) { DisableComponent(component); });
-    ForEachAlive<SceneObject>(Snapshot(root.children_), [&](SceneObject& child) {
-        if (child.parent_ == &root) DeactivateTree(child);
+    ForEachAlive<SceneObject>(children, [&](SceneObject& child) {
+        if (child.parent_ == &root || !child.ActiveInHierarchy()) DeactivateTree(child);
     });
 }
 
@@ -252,9 +276,20 @@ void World::MergeScheduled() {
 
 // ---- frame phases -------------------------------------------------------------------------------
 
+template <class F>
+void World::RunHook(const char* hook, bool startedOnly, F&& call) {
+    // Work on a copy so components created or enabled by these hooks wait for the next frame.
+    frameSnapshot_.assign(live_.begin(), live_.end());
+    for (Component* component : frameSnapshot_) {
+        if (component->enabledState_ && (component->started_ || !startedOnly) &&
+            !component->IsDestroyRequested()) {
+            Guard(*component, hook, [&] { call(*component); });
+        }
+    }
+}
+
 void World::RunFirstFrameAndFrame() {
     MergeScheduled();
-    // Work on a copy so components created or enabled by these hooks wait for the next frame.
     frameSnapshot_.assign(live_.begin(), live_.end());
     for (Component* component : frameSnapshot_) {
         if (component->enabledState_ && !component->started_ && !component->IsDestroyRequested()) {
@@ -262,49 +297,25 @@ void World::RunFirstFrameAndFrame() {
             Guard(*component, "OnFirstFrame", [&] { component->OnFirstFrame(); });
         }
     }
-    for (Component* component : frameSnapshot_) {
-        if (component->enabledState_ && component->started_ && !component->IsDestroyRequested()) {
-            Guard(*component, "OnFrame", [&] { component->OnFrame(); });
-        }
-    }
+    RunHook("OnFrame", true, [](Component& component) { component.OnFrame(); });
 }
 
 void World::RunFixedStep() {
-    frameSnapshot_.assign(live_.begin(), live_.end());
-    for (Component* component : frameSnapshot_) {
-        if (component->enabledState_ && component->started_ && !component->IsDestroyRequested()) {
-            Guard(*component, "OnFixedStep", [&] { component->OnFixedStep(); });
-        }
-    }
+    RunHook("OnFixedStep", true, [](Component& component) { component.OnFixedStep(); });
 }
 
 void World::RunLateFrame() {
-    frameSnapshot_.assign(live_.begin(), live_.end());
-    for (Component* component : frameSnapshot_) {
-        if (component->enabledState_ && component->started_ && !component->IsDestroyRequested()) {
-            Guard(*component, "OnLateFrame", [&] { component->OnLateFrame(); });
-        }
-    }
+    RunHook("OnLateFrame", true, [](Component& component) { component.OnLateFrame(); });
 }
 
 void World::DeliverAppPause(bool paused) {
     MergeScheduled();
-    frameSnapshot_.assign(live_.begin(), live_.end());
-    for (Component* component : frameSnapshot_) {
-        if (component->enabledState_ && !component->IsDestroyRequested()) {
-            Guard(*component, "OnAppPause", [&] { component->OnAppPause(paused); });
-        }
-    }
+    RunHook("OnAppPause", false, [paused](Component& component) { component.OnAppPause(paused); });
 }
 
 void World::DeliverAppQuit() {
     MergeScheduled();
-    frameSnapshot_.assign(live_.begin(), live_.end());
-    for (Component* component : frameSnapshot_) {
-        if (component->enabledState_ && !component->IsDestroyRequested()) {
-            Guard(*component, "OnAppQuit", [&] { component->OnAppQuit(); });
-        }
-    }
+    RunHook("OnAppQuit", false, [](Component& component) { component.OnAppQuit(); });
 }
 
 // ---- destruction --------------------------------------------------------------------------------
@@ -345,7 +356,9 @@ void World::RunDeferredDestruction() {
             DestroyComponentHooks(*component);
         }
     }
-    for (const WeakObject& weak : destroyQueue_) {
+    // Freeing runs destructors, and one may request more destruction: that waits for the next frame.
+    freeing_.swap(destroyQueue_);
+    for (const WeakObject& weak : freeing_) {
         Object* target = weak.Get();
         if (target == nullptr) continue;
         if (auto* object = dynamic_cast<SceneObject*>(target)) {
@@ -354,7 +367,7 @@ void World::RunDeferredDestruction() {
             FreeComponent(*component);
         }
     }
-    destroyQueue_.clear();
+    freeing_.clear();
 
     for (Scene* scene : scenesToFree_) {
         for (const auto& root : scene->roots_)
@@ -369,17 +382,17 @@ void World::RunDeferredDestruction() {
     released.swap(keptUntilEndOfFrame_);
 }
 
-void World::ForgetComponents(const SceneObject& root) {
-    for (const auto& component : root.components_) {
-        Component* raw = component.get();
-        if (raw->scheduled_) {
-            std::erase(live_, raw);
-            std::erase(scheduled_, raw);
-        }
-        for (RoutineSlot& slot : routines_) {
-            if (slot.owner == raw) slot.stopped = true;
-        }
+void World::ForgetComponent(const Component& component) {
+    if (component.scheduled_) {
+        std::erase(live_, &component);
+        std::erase(scheduled_, &component);
     }
+    StopAllRoutines(component);
+}
+
+void World::ForgetComponents(const SceneObject& root) {
+    for (const auto& component : root.components_)
+        ForgetComponent(*component);
     for (const auto& child : root.children_)
         ForgetComponents(*child);
 }
@@ -393,16 +406,10 @@ void World::FreeObject(SceneObject& object) {
 
 void World::FreeComponent(Component& component) {
     if (dynamic_cast<Transform*>(&component) != nullptr) return;  // goes only with its object
-    SceneObject& object = *component.object_;
-    if (component.scheduled_) {
-        std::erase(live_, &component);
-        std::erase(scheduled_, &component);
-    }
-    for (RoutineSlot& slot : routines_) {
-        if (slot.owner == &component) slot.stopped = true;
-    }
+    ForgetComponent(component);
     CompactRoutines();
-    std::erase_if(object.components_, [&](const auto& owned) { return owned.get() == &component; });
+    std::erase_if(component.object_->components_,
+                  [&](const auto& owned) { return owned.get() == &component; });
 }
 
 // ---- routines -----------------------------------------------------------------------------------
@@ -494,12 +501,7 @@ void World::RunRoutines() {
 }
 
 void World::CompactRoutines() {
-    if (!routinesDirty_) {
-        bool any = false;
-        for (const RoutineSlot& slot : routines_)
-            any = any || slot.stopped;
-        if (!any) return;
-    }
+    if (!routinesDirty_) return;
     std::erase_if(routines_, [](const RoutineSlot& slot) { return slot.stopped; });
     routinesDirty_ = false;
 }

@@ -43,7 +43,8 @@ class World {
     // Drops a scene whose build failed before any of its hooks ran.
     void DiscardScene(Scene& scene);
     // Runs disable then destroy hooks for every object of the scene; frees it at the end of the frame.
-    void UnloadScene(Scene& scene);
+    // False, doing nothing, for the persistent scene and for one already unloading.
+    bool UnloadScene(Scene& scene);
     // The scene of objects that survive every scene load and unload; created on first use.
     Scene& PersistentScene();
     void KeepAcrossSceneLoads(SceneObject& object) { MoveToScene(object, PersistentScene()); }
@@ -56,6 +57,8 @@ class World {
     void Destroy(Object& object, float delayGameSeconds = 0.0f);
 
     // Lifecycle entry points for loaders and SceneObject.
+    // The hooks of a freshly built scene, roots in file order.
+    void ActivateScene(Scene& scene);
     void ActivateTree(SceneObject& root);
     void ActivateComponent(Component& component);
     void DeactivateTree(SceneObject& root);
@@ -129,7 +132,11 @@ class World {
         bool stopped = false;
     };
 
+    Scene* FallbackActiveScene(const Scene& leaving) const;
     void ReportEscaped(const Component& component, const char* hook, const char* what);
+    // Runs one hook on every live component that is active and enabled (and started, if asked).
+    template <class F>
+    void RunHook(const char* hook, bool startedOnly, F&& call);
     void Schedule(Component& component);
     void MergeScheduled();
     void DisableComponent(Component& component);
@@ -137,6 +144,7 @@ class World {
     void DestroyComponentHooks(Component& component);
     void FreeObject(SceneObject& object);
     void FreeComponent(Component& component);
+    void ForgetComponent(const Component& component);
     void ForgetComponents(const SceneObject& root);
     void CompactRoutines();
     bool WaitIsOver(const Routine& routine) const;
@@ -152,6 +160,7 @@ class World {
     std::vector<Component*> scheduled_;
     std::vector<Component*> frameSnapshot_;
     std::vector<WeakObject> destroyQueue_;
+    std::vector<WeakObject> freeing_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Scene*> scenesToFree_;
     std::vector<std::shared_ptr<const void>> keptUntilEndOfFrame_;

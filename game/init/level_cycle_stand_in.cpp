@@ -14,6 +14,12 @@ void LevelCycleStandIn::OnEnable() {
     subscriptions_.Add(
         LevelEvents::OnLevelCreated.Subscribe([this](int) { pendingAnswer_ = Answer::StartLevel; }, Weak()));
     subscriptions_.Add(LevelEvents::OnLevelStarted.Subscribe([this](int) { OnLevelStarted(); }, Weak()));
+    // Once the player has ended the level, by gameplay or by the stand-in, its deadline is moot.
+    using Commons::Player::PlayerEntity;
+    subscriptions_.Add(
+        PlayerEntity::OnPlayerCompletedLevel.Subscribe([this] { resultTimerId_.clear(); }, Weak()));
+    subscriptions_.Add(
+        PlayerEntity::OnPlayerFailedLevel.Subscribe([this] { resultTimerId_.clear(); }, Weak()));
     subscriptions_.Add(LevelEvents::OnLevelResulted.Subscribe(
         [this](int, bool success) {
             pendingAnswer_ = success ? Answer::StartNextLevel : Answer::RestartLevel;

@@ -14,7 +14,8 @@ namespace quellon::Vantrel::Init {
 // Plays the level cycle until the home and result panels exist; it goes when they land. It starts each
 // level once created, as the home panel's start button will, and moves on once resulted, as the result
 // panels will: the next level after a success, the same one again after a failure. Until gameplay can
-// end a level, it may also end each one itself after secondsUntilResult of real time.
+// end a level, it may also end each one itself after secondsUntilResult of real time, unless the level
+// was ended first.
 class LevelCycleStandIn : public eng::Component {
   public:
     enum class StandInResult { Alternate = 0, Success = 1, Failure = 2 };

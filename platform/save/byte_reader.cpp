@@ -46,6 +46,18 @@ std::size_t Utf8SequenceLength(std::span<const std::uint8_t> text, char32_t& cod
     return length;
 }
 
+std::optional<std::size_t> FirstInvalidUtf8(std::span<const std::uint8_t> text) {
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t codePoint = 0;
+        const std::size_t sequence = Utf8SequenceLength(text.subspan(i), codePoint);
+        if (sequence == 0) {
+            return i;
+        }
+        i += sequence;
+    }
+    return std::nullopt;
+}
+
 void ByteReader::Fail(std::size_t offset, const std::string& reason) const {
     throw SaveFormatError(offset, reason);
 }
@@ -108,13 +120,8 @@ std::string ByteReader::String(std::string_view what) {
                         std::to_string(Left()) + " bytes left");
     }
     const std::span<const std::uint8_t> text = bytes_.subspan(offset_, length);
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t codePoint = 0;
-        const std::size_t sequence = Utf8SequenceLength(text.subspan(i), codePoint);
-        if (sequence == 0) {
-            Fail(offset_ + i, std::string(what) + " is not valid UTF-8");
-        }
-        i += sequence;
+    if (const auto invalid = FirstInvalidUtf8(text)) {
+        Fail(offset_ + *invalid, std::string(what) + " is not valid UTF-8");
     }
     offset_ += length;
     return std::string(text.begin(), text.end());

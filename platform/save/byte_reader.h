@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,5 +40,7 @@ class ByteReader {
 
 // Length in bytes of the valid UTF-8 sequence at the front of text, or 0 when it is not valid.
 std::size_t Utf8SequenceLength(std::span<const std::uint8_t> text, char32_t& codePoint);
+// Where text stops being valid UTF-8, or nullopt when all of it is.
+std::optional<std::size_t> FirstInvalidUtf8(std::span<const std::uint8_t> text);
 
 }  // namespace eng::save

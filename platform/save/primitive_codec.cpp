@@ -141,8 +141,10 @@ void WritePrimitive(ByteWriter& out, const Primitive& primitive) {
         primitive.value);
 }
 
-Primitive ReadPrimitive(ByteReader& in, PrimitiveType type) {
-    const std::size_t start = in.Offset();
+namespace {
+
+// The bytes of the value, not yet checked for what its type allows.
+Primitive ReadUnchecked(ByteReader& in, PrimitiveType type) {
     const std::string_view what = PrimitiveTypeName(type);
     switch (type) {
         case PrimitiveType::Boolean:
@@ -151,13 +153,8 @@ Primitive ReadPrimitive(ByteReader& in, PrimitiveType type) {
             return {type, in.U8(what)};
         case PrimitiveType::Char:
             return {type, in.Char()};
-        case PrimitiveType::Decimal: {
-            std::string text = in.String("Decimal text");
-            if (!IsDecimalText(text)) {
-                in.Fail(start, "Decimal text '" + text + "' is not a decimal number");
-            }
-            return {type, std::move(text)};
-        }
+        case PrimitiveType::Decimal:
+            return {type, in.String("Decimal text")};
         case PrimitiveType::Double:
             return {type, std::bit_cast<double>(in.U64(what))};
         case PrimitiveType::Int16:
@@ -172,13 +169,8 @@ Primitive ReadPrimitive(ByteReader& in, PrimitiveType type) {
             return {type, std::bit_cast<float>(in.U32(what))};
         case PrimitiveType::TimeSpan:
             return {type, static_cast<std::int64_t>(in.U64(what))};
-        case PrimitiveType::DateTime: {
-            const std::uint64_t packed = in.U64(what);
-            if ((packed & kDateTimeTicksMask) > kMaxDateTimeTicks) {
-                in.Fail(start, "DateTime ticks are past the last representable day");
-            }
-            return {type, packed};
-        }
+        case PrimitiveType::DateTime:
+            return {type, in.U64(what)};
         case PrimitiveType::UInt16:
             return {type, in.U16(what)};
         case PrimitiveType::UInt32:
@@ -186,7 +178,18 @@ Primitive ReadPrimitive(ByteReader& in, PrimitiveType type) {
         case PrimitiveType::UInt64:
             return {type, in.U64(what)};
     }
-    in.Fail(start, "primitive type " + std::to_string(static_cast<int>(type)) + " is not defined");
+    in.Fail(in.Offset(), "primitive type " + std::to_string(static_cast<int>(type)) + " is not defined");
+}
+
+}  // namespace
+
+Primitive ReadPrimitive(ByteReader& in, PrimitiveType type) {
+    const std::size_t start = in.Offset();
+    Primitive primitive = ReadUnchecked(in, type);
+    if (const auto problem = PrimitiveProblem(primitive)) {
+        in.Fail(start, *problem);
+    }
+    return primitive;
 }
 
 }  // namespace eng::save

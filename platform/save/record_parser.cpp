@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::size_t kMaxDepth = 32;
 constexpr std::int32_t kMaxArrayLength = 2147483591;
+// An entry of the id tables: the pair and the tree node's links.
+constexpr std::size_t kIndexEntryCost =
+    sizeof(std::pair<const std::int32_t, std::size_t>) + 4 * sizeof(void*);
 
 using Allowed = std::uint32_t;
 
@@ -69,7 +72,7 @@ struct Frame {
 
 class Parser {
   public:
-    explicit Parser(std::span<const std::uint8_t> bytes) : in_(bytes) {}
+    Parser(std::span<const std::uint8_t> bytes, DecodeBudget& budget) : in_(bytes), budget_(budget) {}
 
     ParsedStream Run() {
         ReadHeader();
@@ -206,6 +209,7 @@ class Parser {
     }
 
     std::size_t AddNode(Node node) {
+        budget_.Charge(sizeof(Node) + node.text.size() + kIndexEntryCost, node.offset);
         out_.nodes.push_back(std::move(node));
         return out_.nodes.size() - 1;
     }
@@ -221,6 +225,7 @@ class Parser {
             in_.Fail(countAt, "member count " + std::to_string(count) + " exceeds the " +
                                   std::to_string(in_.Left()) + " bytes left");
         }
+        budget_.Charge(sizeof(ParsedLayout) + layout.name.size() + kIndexEntryCost, start);
         std::set<std::string> names;
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t nameAt = in_.Offset();
@@ -228,6 +233,7 @@ class Parser {
             if (!names.insert(name).second) {
                 in_.Fail(nameAt, "member name '" + name + "' appears twice");
             }
+            budget_.Charge(sizeof(std::string) + name.size() + sizeof(ParsedMemberType), nameAt);
             layout.members.push_back(std::move(name));
         }
         for (std::size_t i = 0; i < count; ++i) {
@@ -409,7 +415,7 @@ class Parser {
                 stack_.back().next += 1;
                 slot.kind = Slot::Kind::Inline;
                 slot.node = StartObject(type, start, false);
-                out_.nodes[frame.node].slots.push_back(std::move(slot));
+                AddSlot(frame.node, std::move(slot));
                 return;
         }
         Finish(frame, std::move(slot));
@@ -417,7 +423,12 @@ class Parser {
 
     void Finish(const Frame& frame, Slot slot) {
         stack_.back().next += slot.count;
-        out_.nodes[frame.node].slots.push_back(std::move(slot));
+        AddSlot(frame.node, std::move(slot));
+    }
+
+    void AddSlot(std::size_t node, Slot slot) {
+        budget_.Charge(sizeof(Slot), slot.offset);
+        out_.nodes[node].slots.push_back(std::move(slot));
     }
 
     void CheckReferences() const {
@@ -435,6 +446,7 @@ class Parser {
     }
 
     ByteReader in_;
+    DecodeBudget& budget_;
     ParsedStream out_;
     std::map<std::int32_t, std::size_t> layoutsById_;
     std::set<std::int32_t> libraries_;
@@ -443,8 +455,16 @@ class Parser {
 
 }  // namespace
 
-ParsedStream ParseRecords(std::span<const std::uint8_t> bytes) {
-    return Parser(bytes).Run();
+void DecodeBudget::Charge(std::size_t bytes, std::size_t offset) {
+    used_ += bytes;
+    if (used_ > kMaxBytes) {
+        throw SaveFormatError(
+            offset, "the decoded values would take more than " + std::to_string(kMaxBytes >> 20) + " MiB");
+    }
+}
+
+ParsedStream ParseRecords(std::span<const std::uint8_t> bytes, DecodeBudget& budget) {
+    return Parser(bytes, budget).Run();
 }
 
 }  // namespace eng::save

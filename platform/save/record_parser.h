@@ -49,6 +49,20 @@ struct Node {
     std::vector<Slot> slots;
 };
 
+// What decoding one file may allocate, the parsed records and the values made from them together. Each
+// record of the table takes many times the bytes it was read from, strings can be referenced many times
+// and null runs cost nothing in the file, so the file's size alone bounds none of it.
+class DecodeBudget {
+  public:
+    static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+
+    // Throws SaveFormatError at offset once more than kMaxBytes have been charged in all.
+    void Charge(std::size_t bytes, std::size_t offset);
+
+  private:
+    std::size_t used_ = 0;
+};
+
 struct ParsedStream {
     std::int32_t rootId = 0;
     std::vector<ParsedLayout> layouts;
@@ -56,7 +70,8 @@ struct ParsedStream {
     std::map<std::int32_t, std::size_t> objects;  // positive id -> node
 };
 
-// Reads up to the end record. Every reference resolves to an object of the stream.
-ParsedStream ParseRecords(std::span<const std::uint8_t> bytes);
+// Reads up to the end record, charging the table to budget. Every reference resolves to an object of the
+// stream.
+ParsedStream ParseRecords(std::span<const std::uint8_t> bytes, DecodeBudget& budget);
 
 }  // namespace eng::save

@@ -11,11 +11,7 @@ namespace eng::save {
 
 namespace {
 
-// Strings can be referenced many times and null runs cost nothing in the file, so the decoded size is
-// bounded on its own.
-constexpr std::size_t kMaxDecodedBytes = std::size_t{64} << 20;
 constexpr std::size_t kItemCost = sizeof(std::optional<std::string>);
-constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
 enum class Shape { ObjectDictionary, IntDictionary, StringList, EnumList, Other };
 
@@ -44,12 +40,13 @@ bool IsGeneric(std::string_view name, std::string_view base,
 // make it loop.
 class ModelReader {
   public:
-    ModelReader(const ParsedStream& stream, const KindRegistry& kinds)
-        : stream_(stream),
-          kinds_(kinds),
-          reached_(stream.nodes.size(), false),
-          arrayUse_(stream.nodes.size(), ArrayUse::None),
-          shared_(stream.nodes.size()) {}
+    ModelReader(const ParsedStream& stream, const KindRegistry& kinds, DecodeBudget& budget)
+        : stream_(stream), kinds_(kinds), budget_(budget) {
+        Charge(stream.nodes.size() * (sizeof(ArrayUse) + sizeof(std::optional<Value>)), 0);
+        reached_.assign(stream.nodes.size(), false);
+        arrayUse_.assign(stream.nodes.size(), ArrayUse::None);
+        shared_.resize(stream.nodes.size());
+    }
 
     RootMap Run() {
         const std::size_t root = stream_.objects.at(stream_.rootId);
@@ -76,13 +73,7 @@ class ModelReader {
         throw SaveFormatError(offset, reason);
     }
 
-    void Charge(std::size_t bytes, std::size_t offset) {
-        decodedBytes_ += bytes;
-        if (decodedBytes_ > kMaxDecodedBytes) {
-            Fail(offset, "the decoded values would take more than " + std::to_string(kMaxDecodedBytes >> 20) +
-                             " MiB");
-        }
-    }
+    void Charge(std::size_t bytes, std::size_t offset) { budget_.Charge(bytes, offset); }
 
     const ParsedLayout& Layout(const Node& node) const { return stream_.layouts[node.layout]; }
 
@@ -464,22 +455,22 @@ class ModelReader {
 
     const ParsedStream& stream_;
     const KindRegistry& kinds_;
+    DecodeBudget& budget_;
     std::vector<bool> reached_;
     std::vector<ArrayUse> arrayUse_;
     std::vector<std::optional<Value>> shared_;
-    std::size_t decodedBytes_ = 0;
 };
 
 }  // namespace
 
 RootMap Read(std::span<const std::uint8_t> bytes, const KindRegistry& kinds) {
-    // The parsed records take many times the file's size; a save is a few kilobytes.
     if (bytes.size() > kMaxFileBytes) {
         throw SaveFormatError(0, "the file has " + std::to_string(bytes.size()) + " bytes, more than the " +
                                      std::to_string(kMaxFileBytes >> 20) + " MiB a save may take");
     }
-    const ParsedStream stream = ParseRecords(bytes);
-    return ModelReader(stream, kinds).Run();
+    DecodeBudget budget;
+    const ParsedStream stream = ParseRecords(bytes, budget);
+    return ModelReader(stream, kinds, budget).Run();
 }
 
 }  // namespace eng::save

@@ -293,14 +293,8 @@ class Writer {
     }
 
     static void RequireUtf8(std::string_view text) {
-        const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-        for (std::size_t i = 0; i < bytes.size();) {
-            char32_t codePoint = 0;
-            const std::size_t length = Utf8SequenceLength(bytes.subspan(i), codePoint);
-            if (length == 0) {
-                throw ArgumentError("A save string must be valid UTF-8.", "root");
-            }
-            i += length;
+        if (FirstInvalidUtf8(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()))) {
+            throw ArgumentError("A save string must be valid UTF-8.", "root");
         }
         Count32(text.size());
     }

@@ -80,7 +80,8 @@ void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& 
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> SafeFile::Read(const std::filesystem::path& file) {
+std::optional<std::vector<std::uint8_t>> SafeFile::Read(const std::filesystem::path& file,
+                                                        std::size_t maxBytes) {
     FileDescriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.Get() < 0) {
         if (errno == ENOENT) return std::nullopt;
@@ -95,6 +96,9 @@ std::optional<std::vector<std::uint8_t>> SafeFile::Read(const std::filesystem::p
             Fail("cannot read", file);
         }
         if (count == 0) break;
+        if (static_cast<std::size_t>(count) > maxBytes - bytes.size()) {
+            throw Error("'" + file.string() + "' is larger than " + std::to_string(maxBytes) + " bytes");
+        }
         bytes.insert(bytes.end(), buffer, buffer + count);
     }
     return bytes;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -12,8 +14,9 @@ namespace eng::platform {
 // Failures throw eng::Error naming the file and the system's reason.
 class SafeFile {
   public:
-    // Nothing when the file does not exist.
-    static std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& file);
+    // Nothing when the file does not exist. A file of more than maxBytes throws without being read whole.
+    static std::optional<std::vector<std::uint8_t>> Read(
+        const std::filesystem::path& file, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
     // Writes "<file>.tmp" next to the file, syncs it and renames it over the file, then syncs the directory,
     // so a crash at any point leaves the old or the new content complete. With a backup path, the

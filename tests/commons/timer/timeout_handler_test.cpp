@@ -40,6 +40,21 @@ TEST_F(TimeoutHandlerTest, ResetBeforeTheDelayKeepsItQuiet) {
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(TimerTest, ACallbackThatResetsTheHandlerStillGetsTheLabel) {
+    std::unique_ptr<TimeoutHandler> handler;
+    // As a remote-configuration provider answers its time-out: reset first, then report the label.
+    handler = std::make_unique<TimeoutHandler>(0.5f, [&](const std::string& label) {
+        handler->Reset();
+        calls.push_back("timeout:" + label);
+    });
+    handler->Set("remote config");
+
+    StepSeconds(1.0);
+
+    EXPECT_EQ(calls, (Strings{"timeout:remote config"}));
+    EXPECT_FALSE(handler->HasTimedOut());
+}
+
 // Watching again while a run is still counting restarts the full delay and times out once.
 struct RestartCase {
     const char* name;

@@ -312,6 +312,36 @@ TEST_F(TimerTest, CountersAddScaledTimeAndRunTimeOnlyWhileALevelIsOn) {
     EXPECT_NEAR(timers->BetweenSaveDuration(), 0.25f, 1e-4f);
 }
 
+// Registers a delay as soon as it is enabled, as a system created at start-up may.
+class RegistersWhenEnabled : public eng::Component {
+  public:
+    void OnEnable() override {
+        TimerUtility::Instance()->RegisterTimer(0.25f, CountdownScope::Game,
+                                                [this](const std::string&) { ended = true; });
+    }
+    bool ended = false;
+};
+
+TEST(TimerUtilityStartUp, KeepsTimersRegisteredInTheSameSceneBeforeItsOwnCreation) {
+    eng::ManualClock clock;
+    eng::Engine engine(clock);
+    engine.GetWorld().CreateScene("Init");
+    // Hooks run in file order, so the registrant is enabled before the service is created.
+    eng::SceneObject& initializers = eng::CreateObject("Initializers");
+    initializers.SetActive(false);
+    auto* registrant = eng::CreateObject("Utility", &initializers).AddComponent<RegistersWhenEnabled>();
+    eng::CreateObject("Timers", &initializers).AddComponent<TimerUtility>();
+    initializers.SetActive(true);
+
+    for (int frame = 0; frame < 30; ++frame) {
+        clock.Advance(1.0 / 60.0);
+        engine.Step();
+    }
+
+    EXPECT_EQ(engine.GetWorld().EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
+    EXPECT_TRUE(registrant->ended);
+}
+
 TEST(TimerUtilityInstance, IsFoundInTheLoadedScenesAndSoughtAgainOnceDestroyed) {
     eng::ManualClock clock;
     eng::Engine engine(clock);

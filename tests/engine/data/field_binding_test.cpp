@@ -18,7 +18,7 @@ TEST(FieldBinding, EverySupportedKindBindsFromItsJsonShape) {
             { "components": [ { "type": "test.Everything", "fields": {
                 "flag": true, "count": -42, "big": 9000000000, "ratio": 2, "precise": 0.125, "text": "hi",
                 "mode": "Fast", "v2": [1, 2], "v3": [1, 2, 3], "v4": [1, 2, 3, 4],
-                "turn": [0, 90, 0], "turnExact": [0, 0, 0.7071068, 0.7071068],
+                "turn": [0, 90, 0], "turnExact": [0, 0, 1, 1],
                 "tint": [0.5, 0.25, 1], "tintOpaque": [0, 0, 0, 0.5],
                 "tuning": { "range": { "min": -1 }, "names": [ "a", "b" ] },
                 "numbers": [ 3, 2.0, 1 ], "switches": [ true, false ],
@@ -42,8 +42,9 @@ TEST(FieldBinding, EverySupportedKindBindsFromItsJsonShape) {
     EXPECT_EQ(e.v3, Vec3(1, 2, 3));
     EXPECT_EQ(e.v4, Vec4(1, 2, 3, 4));
     EXPECT_NEAR(Angle(e.turn, Euler(0, 90, 0)), 0.0f, 1e-3f);
-    // x, y, z, w: a quarter turn about z.
+    // x, y, z, w: a quarter turn about z, brought to unit length so that it only turns.
     EXPECT_NEAR(Angle(e.turnExact, AngleAxis(90, {0, 0, 1})), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(e.turnExact), 1.0f, 1e-6f);
     EXPECT_EQ(e.tint, (Color{0.5f, 0.25f, 1.0f, 1.0f}));
     EXPECT_EQ(e.tintOpaque, (Color{0, 0, 0, 0.5f}));
     EXPECT_FLOAT_EQ(e.tuning.range.min, -1.0f);

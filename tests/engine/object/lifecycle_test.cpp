@@ -104,6 +104,45 @@ TEST_F(LifecycleTest, ComponentDestroyedInItsCreateHookGetsNoFrames) {
     EXPECT_EQ(object.Components().size(), 1u) << "only the transform is left";
 }
 
+TEST_F(LifecycleTest, ComponentThatDestroysItsObjectInItsCreateHookNeverStarts) {
+    // A duplicate singleton removing itself: neither it nor the components after it may start.
+    eng::SceneObject& object = eng::CreateObject("Duplicate");
+    auto duplicate = std::make_unique<Recorder>(&journal, "duplicate");
+    duplicate->actionHook = "Create";
+    duplicate->action = [](Recorder& self) { eng::Destroy(self.GetObject()); };
+    object.AttachComponent(std::move(duplicate));
+    object.AttachComponent(std::make_unique<Recorder>(&journal, "sibling"));
+    world.World().ActivateTree(object);
+    world.Step();
+    EXPECT_EQ(Take(),
+              (Journal{"duplicate:Create", "sibling:Create", "duplicate:Destroy", "sibling:Destroy"}));
+}
+
+TEST_F(LifecycleTest, ChildMovedAwayByItsParentsHooksStillFollowsWhereItLands) {
+    eng::SceneObject& parent = eng::CreateObject("Parent");
+    eng::SceneObject& child = eng::CreateObject("Child", &parent);
+    eng::SceneObject& hidden = eng::CreateObject("Hidden");
+    hidden.SetActive(false);
+    auto mover = std::make_unique<Recorder>(&journal, "parent");
+    mover->actionHook = "Create";
+    mover->action = [&](Recorder& self) {
+        child.SetParent(nullptr);
+        self.actionHook = "Disable";
+        self.action = [&](Recorder&) { child.SetParent(&hidden); };
+    };
+    parent.AttachComponent(std::move(mover));
+    child.AttachComponent(std::make_unique<Recorder>(&journal, "child"));
+
+    world.World().ActivateTree(parent);
+    EXPECT_EQ(Take(), (Journal{"parent:Create", "parent:Enable", "child:Create", "child:Enable"}))
+        << "moved out before its turn, the child is still created where it landed";
+
+    child.SetParent(&parent);
+    parent.SetActive(false);
+    EXPECT_EQ(Take(), (Journal{"parent:Disable", "child:Disable"}))
+        << "moved under an inactive object before its turn, the child is still disabled";
+}
+
 TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotEnabled) {
     eng::SceneObject& object = eng::CreateObject("A");
     auto recorder = std::make_unique<Recorder>(&journal, "a");
@@ -169,6 +208,25 @@ TEST_F(LifecycleTest, DestroyingAParentTakesItsChildrenWithIt) {
     EXPECT_EQ(Take(), (Journal{"parent:FirstFrame", "child:FirstFrame", "parent:Frame", "child:Frame",
                                "parent:Disable", "child:Disable", "parent:Destroy", "child:Destroy"}));
     EXPECT_FALSE(childRef);
+}
+
+TEST_F(LifecycleTest, DestructionRequestedFromADestructorHappensOnTheNextFrame) {
+    // Owns a helper object and lets it go when it is freed itself.
+    struct HelperOwner : eng::Component {
+        eng::Ref<eng::SceneObject> helper;
+        ~HelperOwner() override {
+            if (helper) eng::Destroy(*helper);
+        }
+    };
+    eng::SceneObject& owner = eng::CreateObject("Owner");
+    eng::SceneObject& bystander = eng::CreateObject("Bystander");
+    eng::SceneObject& helper = eng::CreateObject("Helper");
+    owner.AddComponent<HelperOwner>()->helper = &helper;
+    const eng::Ref<eng::SceneObject> helperRef(&helper);
+    eng::Destroy(owner);
+    eng::Destroy(bystander);
+    world.Step(2);
+    EXPECT_FALSE(helperRef);
 }
 
 TEST_F(LifecycleTest, PlainObjectKeptUntilEndOfFrameOutlivesItsCallback) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "support/recorder.h"
 #include "support/test_world.h"
@@ -15,7 +16,8 @@ using Journal = std::vector<std::string>;
 class CodeSceneBuilder : public eng::ISceneBuilder {
   public:
     explicit CodeSceneBuilder(Journal& journal) : journal_(journal) {}
-    bool HasScene(std::string_view name) const override { return name != "Missing"; }
+    // Runs in the create hook of every scene's recorder.
+    std::function<void(testsupport::Recorder&)> onCreate;
     void Build(std::string_view name, eng::Scene&) override {
         journal_.push_back("build " + std::string(name));
         if (name == "Broken") {
@@ -24,7 +26,10 @@ class CodeSceneBuilder : public eng::ISceneBuilder {
             throw std::runtime_error("bad file");
         }
         eng::SceneObject& object = eng::CreateObject(std::string(name) + "Root");
-        object.AttachComponent(std::make_unique<testsupport::Recorder>(&journal_, std::string(name)));
+        auto recorder = std::make_unique<testsupport::Recorder>(&journal_, std::string(name));
+        recorder->actionHook = "Create";
+        recorder->action = onCreate;
+        object.AttachComponent(std::move(recorder));
     }
 
   private:
@@ -78,6 +83,17 @@ TEST_F(SceneLoadingTest, UnloadRunsDisableThenDestroyHooksBeforeItsNotification)
     EXPECT_EQ(journal.front(), "build Level_01") << "a scene just unloaded can load again";
 }
 
+TEST_F(SceneLoadingTest, ObjectsMadeByItsHooksWhileItLoadsBelongToTheLoadingScene) {
+    // As a level makes its ball: it must go when the level goes, not stay in the active scene.
+    builder.onCreate = [](testsupport::Recorder&) { eng::CreateObject("Ball"); };
+    world.Engine().LoadSceneAsync("Level_01");
+    world.Step();
+    const eng::Scene& level = *world.World().FindScene("Level_01");
+    ASSERT_EQ(level.RootCount(), 2);
+    EXPECT_EQ(level.Root(1)->Name(), "Ball");
+    EXPECT_EQ(world.Scene().RootCount(), 0);
+}
+
 TEST_F(SceneLoadingTest, AFailedBuildLeavesNothingBehind) {
     world.Engine().LoadSceneAsync("Broken");
     world.Step(2);
@@ -85,6 +101,17 @@ TEST_F(SceneLoadingTest, AFailedBuildLeavesNothingBehind) {
     EXPECT_EQ(world.World().FindScene("Broken"), nullptr);
     EXPECT_EQ(eng::FindFirst<testsupport::Recorder>(), nullptr);
     EXPECT_EQ(world.World().ActiveScene(), &world.Scene());
+}
+
+TEST_F(SceneLoadingTest, UnloadingWhatCannotUnloadIsReportedNotAnnounced) {
+    world.World().KeepAcrossSceneLoads(eng::CreateObject("Kept"));
+    const eng::ScopedLogCapture log;
+    world.Engine().UnloadSceneAsync("Nowhere");
+    world.Engine().UnloadSceneAsync(std::string(eng::World::kPersistentSceneName));
+    world.Step();
+    EXPECT_TRUE(journal.empty()) << "no unloaded notification";
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("Unloading scene 'Nowhere' failed"));
 }
 
 TEST(SceneLatencyTest, RequestsCompleteInOrderAfterTheConfiguredLatency) {
@@ -120,6 +147,49 @@ TEST_F(SceneLoadingTest, ObjectsKeptAcrossSceneLoadsOutliveTheirScene) {
     EXPECT_TRUE(ref);
     EXPECT_EQ(ref->GetScene().Name(), eng::World::kPersistentSceneName);
     EXPECT_EQ(journal, (Journal{"unloaded Level_01", "Level_01:Frame"}));
+}
+
+TEST_F(SceneLoadingTest, UnloadEndsOnlyWhatIsStillInTheScene) {
+    world.Engine().LoadSceneAsync("Level_01");
+    world.Step();
+    eng::Scene& level = *world.World().FindScene("Level_01");
+    world.World().SetActiveScene(level);
+    eng::SceneObject& player = eng::CreateObject("Player");
+    player.AddComponent<testsupport::Recorder>(&journal, "player")->recordFrames = false;
+    auto& levelRoot = *level.Root(0)->GetComponent<testsupport::Recorder>();
+    levelRoot.recordFrames = false;
+    // Its disable hook moves the player out; the destroy hook leaves something behind.
+    levelRoot.actionHook = "Disable";
+    levelRoot.action = [&](testsupport::Recorder& self) {
+        world.World().MoveToScene(player, world.Scene());
+        self.actionHook = "Destroy";
+        self.action = [&](testsupport::Recorder&) {
+            eng::CreateObject("Splash")
+                .AddComponent<testsupport::Recorder>(&journal, "splash")
+                ->recordFrames = false;
+        };
+    };
+    journal.clear();
+
+    world.Engine().UnloadSceneAsync("Level_01");
+    world.Step();
+    EXPECT_EQ(journal, (Journal{"Level_01:Disable", "Level_01:Destroy", "splash:Create", "splash:Enable",
+                                "unloaded Level_01", "player:FirstFrame", "splash:FirstFrame"}));
+    EXPECT_EQ(&player.GetScene(), &world.Scene());
+    auto* splash = eng::FindAll<testsupport::Recorder>().back();
+    EXPECT_EQ(splash->GetObject().Name(), "Splash");
+    EXPECT_EQ(&splash->GetScene(), &world.Scene())
+        << "made while its scene unloads, it lands in one that stays";
+}
+
+TEST_F(SceneLoadingTest, ThePersistentSceneIsNeverTheFallbackWhileAnotherRemains) {
+    world.World().KeepAcrossSceneLoads(eng::CreateObject("Kept"));
+    world.Engine().LoadSceneAsync("Level_01");
+    world.Step();
+    world.World().SetActiveScene(*world.World().FindScene("Level_01"));
+    world.Engine().UnloadSceneAsync("Level_01");
+    world.Step();
+    EXPECT_EQ(world.World().ActiveScene(), &world.Scene());
 }
 
 }  // namespace

@@ -77,5 +77,25 @@ TEST_F(LevelCycleStandInTest, PlaysTheNextLevelAfterASuccessAndTheSameAfterAFail
     EXPECT_EQ(Persistence::Instance().GetData<int>(CommonData::LevelIndex, 0), 2);
 }
 
+TEST_F(LevelCycleStandInTest, ALevelThePlayerAlreadyEndedIsNotEndedAgain) {
+    using Commons::Player::PlayerEntity;
+    ASSERT_TRUE(world.RunUntil([this] { return events.Log().size() >= 2; }, 60 * 10));
+    ASSERT_THAT(events.Log(), ElementsAre("OnLevelCreated(0)", "OnLevelStarted(0)"));
+    int ends = 0;
+    const eng::Subscription completed = PlayerEntity::OnPlayerCompletedLevel.Subscribe([&] { ++ends; });
+    const eng::Subscription failed = PlayerEntity::OnPlayerFailedLevel.Subscribe([&] { ++ends; });
+
+    // Gameplay ends the level shortly before the stand-in's own deadline (3 s after the start).
+    world.Step(150);
+    dynamic_cast<PlayerEntity&>(*PlayerEntity::Current()).CompleteLevel();
+    ASSERT_TRUE(world.RunUntil([this] { return events.Log().size() >= 7; }, 60 * 10));
+
+    EXPECT_EQ(ends, 1);
+    EXPECT_THAT(std::vector<std::string>(events.Log().begin(), events.Log().begin() + 7),
+                ElementsAre("OnLevelCreated(0)", "OnLevelStarted(0)", "OnLevelResulting(0, True)",
+                            "OnLevelResulted(0, True)", "OnLevelDestroying(0)", "OnLevelDestroyed(0)",
+                            "OnLevelCreated(1)"));
+}
+
 }  // namespace
 }  // namespace quellon::Vantrel::Init

@@ -456,6 +456,24 @@ TEST(SaveReaderLimits, NullRunsAreBoundedWhereTheyBecomeValues) {
     EXPECT_TRUE(SameRoot(SmallMap(), Read(list.Join(), kinds.registry)));
 }
 
+// One null record per spare slot of a list: a file within the size limit whose every byte becomes an entry
+// of the parsed record table, which takes many times the bytes it was read from.
+TEST(SaveReaderLimits, RecordsThatTakeTooMuchOnceParsedAreRefused) {
+    const GameKinds kinds;
+    constexpr std::int32_t kSlots = 4000000;
+    Pieces list = SmallMapPieces();
+    list.Replace("items", Cat({U8(17), I32(9), I32(kSlots)}))
+        .Replace("items.pad", Bytes(static_cast<std::size_t>(kSlots) - 1, 10));
+    const Bytes file = list.Join();
+    ASSERT_LE(file.size(), kMaxFileBytes);
+    try {
+        Read(file, kinds.registry);
+        FAIL() << "accepted";
+    } catch (const SaveFormatError& error) {
+        EXPECT_EQ(error.Reason(), "the decoded values would take more than 64 MiB");
+    }
+}
+
 // Game records are recognised by their member names; renaming one (same length, so the layout holds)
 // must not slip through as another kind.
 struct RenamedMember {

@@ -29,6 +29,11 @@ std::size_t Count(const Bytes& haystack, const Bytes& needle) {
     }
 }
 
+ParsedStream Parse(const Bytes& bytes) {
+    DecodeBudget budget;
+    return ParseRecords(bytes, budget);
+}
+
 const ParsedLayout& LayoutOf(const ParsedStream& stream, const Node& node) {
     return stream.layouts[node.layout];
 }
@@ -73,7 +78,7 @@ TEST(SaveWriterLayout, HashSizeFollowsTheRuntimesGrowth) {
         for (std::size_t i = 0; i < count; ++i) {
             map->entries.emplace_back(static_cast<std::int32_t>(i), 1);
         }
-        const ParsedStream stream = ParseRecords(Write({{3, map}}, kinds.registry));
+        const ParsedStream stream = Parse(Write({{3, map}}, kinds.registry));
         const Node& dictionary = *ClassesNamed(stream, kIntDictionary).at(0);
         EXPECT_EQ(Member(stream, dictionary, "HashSize").primitive, Primitive::Int32(hashSize)) << count;
     }
@@ -81,7 +86,7 @@ TEST(SaveWriterLayout, HashSizeFollowsTheRuntimesGrowth) {
 
 TEST(SaveWriterLayout, MapThatNeverHeldAnEntryHasNoPairsMember) {
     const GameKinds kinds;
-    const ParsedStream stream = ParseRecords(Write({{3, MapOf({})}}, kinds.registry));
+    const ParsedStream stream = Parse(Write({{3, MapOf({})}}, kinds.registry));
     const Node& dictionary = *ClassesNamed(stream, kIntDictionary).at(0);
     EXPECT_EQ(LayoutOf(stream, dictionary).members,
               (std::vector<std::string>{"Version", "Comparer", "HashSize"}));
@@ -90,7 +95,7 @@ TEST(SaveWriterLayout, MapThatNeverHeldAnEntryHasNoPairsMember) {
 
 TEST(SaveWriterLayout, EveryDictionarySharesOneComparer) {
     const GameKinds kinds;
-    const ParsedStream stream = ParseRecords(Write({{3, MapOf({{1, 1}})}, {4, MapOf({})}}, kinds.registry));
+    const ParsedStream stream = Parse(Write({{3, MapOf({{1, 1}})}, {4, MapOf({})}}, kinds.registry));
     const auto dictionaries = ClassesNamed(stream, "System.Collections.Generic.Dictionary`2");
     ASSERT_EQ(dictionaries.size(), 3u);
     for (const Node* dictionary : dictionaries) {
@@ -127,7 +132,7 @@ TEST(SaveWriterLayout, ListCapacityIsPaddedWithNullRuns) {
 TEST(SaveWriterLayout, ListOfFiveHasCapacityEight) {
     const GameKinds kinds;
     const ParsedStream stream =
-        ParseRecords(Write({{1, ListOf({"a", "b", std::nullopt, "c", "d"})}}, kinds.registry));
+        Parse(Write({{1, ListOf({"a", "b", std::nullopt, "c", "d"})}}, kinds.registry));
     const Node& list = *ClassesNamed(stream, "System.Collections.Generic.List`1").at(0);
     EXPECT_EQ(Member(stream, list, "_size").primitive, Primitive::Int32(5));
     const Node& items = Referenced(stream, Member(stream, list, "_items"));
@@ -141,7 +146,7 @@ TEST(SaveWriterLayout, EqualStringsAreWrittenOnceAndReferenced) {
     const Bytes bytes =
         Write({{1, std::string("twin")}, {2, ListOf({"twin"})}, {3, std::string("twin")}}, kinds.registry);
     EXPECT_EQ(Count(bytes, Str("twin")), 1u);
-    const ParsedStream stream = ParseRecords(bytes);
+    const ParsedStream stream = Parse(bytes);
     std::size_t references = 0;
     for (const Node& node : stream.nodes) {
         for (const Slot& slot : node.slots) {
@@ -154,7 +159,7 @@ TEST(SaveWriterLayout, EqualStringsAreWrittenOnceAndReferenced) {
 
 TEST(SaveWriterLayout, EnumListIsAClassArrayOfBoxedValuesPaddedWithZero) {
     const GameKinds kinds;
-    const ParsedStream stream = ParseRecords(Write({{7, kinds.Zones({1, 2, 3, 0, 1})}}, kinds.registry));
+    const ParsedStream stream = Parse(Write({{7, kinds.Zones({1, 2, 3, 0, 1})}}, kinds.registry));
     const Node& list =
         *ClassesNamed(stream,
                       "System.Collections.Generic.List`1[[quellon.ZoneSystem+ZoneType, Vantrel.Game, "
@@ -190,9 +195,9 @@ TEST(SaveWriterLayout, GameLibraryPrecedesThePairThatFirstNeedsIt) {
 
 TEST(SaveWriterLayout, ObjectsFollowTheRootInFirstReferenceOrder) {
     const GameKinds kinds;
-    const ParsedStream stream = ParseRecords(
-        Write({{1, ListOf({"a"})}, {2, MapOf({{1, 2}})}, {3, kinds.Store({"b"}, {"c"}, Null{}, 1)}},
-              kinds.registry));
+    const ParsedStream stream =
+        Parse(Write({{1, ListOf({"a"})}, {2, MapOf({{1, 2}})}, {3, kinds.Store({"b"}, {"c"}, Null{}, 1)}},
+                    kinds.registry));
     std::vector<std::string> topLevel;
     for (const Node& node : stream.nodes) {
         if (node.topLevel) {

@@ -65,4 +65,16 @@ TEST(SafeFileTest, ReadTellsAMissingFileFromAnUnreadableOne) {
     EXPECT_THROW(SafeFile::Replace(dir.Path() / "no" / "such" / "dir", Bytes("x")), eng::Error);
 }
 
+TEST(SafeFileTest, AFileOverTheLimitIsRefusedWithoutBeingReadWhole) {
+    testsupport::TempDir dir;
+    const auto small = dir.Write("small", "0123456789");
+    EXPECT_EQ(ReadText(small), "0123456789");
+    EXPECT_EQ(SafeFile::Read(small, 10)->size(), 10u);
+    EXPECT_THROW(SafeFile::Read(small, 9), eng::Error);
+    // Sparse, and far larger than memory: reading it whole would not end well.
+    const auto huge = dir.Write("huge", "");
+    std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);
+    EXPECT_THROW(SafeFile::Read(huge, std::size_t{4} << 20), eng::Error);
+}
+
 }  // namespace
