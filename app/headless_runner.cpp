@@ -29,6 +29,36 @@ class StdoutLogSink final : public eng::ILogSink {
     }
 };
 
+// Unbinds the catalogue however the run ends, so nothing can reach it once it is gone.
+class CatalogueBinding {
+public:
+    explicit CatalogueBinding(eng::Catalogue& catalogue) { eng::Assets::Bind(&catalogue); }
+    ~CatalogueBinding() { eng::Assets::Bind(nullptr); }
+    CatalogueBinding(const CatalogueBinding&) = delete;
+    CatalogueBinding& operator=(const CatalogueBinding&) = delete;
+};
+
+bool IsContentFault(const std::exception_ptr& fault) {
+    try {
+        std::rethrow_exception(fault);
+    } catch (const eng::DataError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// A run in which anything escaped fails: a bad content file (even one first read by a hook or a scene
+// loaded later) as bad content, anything else as a failed hook.
+int ExitCodeOf(const eng::World& world) {
+    if (world.EscapedCount() == 0) return kSuccess;
+    const bool content = IsContentFault(world.FirstEscapedException());
+    std::cerr << "vantrel: " << world.EscapedCount() << " exception(s) escaped; the first"
+              << (content ? " (bad content)" : "") << ":\n"
+              << world.FirstEscaped() << '\n';
+    return content ? kBadContent : kHookFailed;
+}
+
 }  // namespace
 
 int RunHeadless(const RunOptions& options) {
@@ -42,7 +72,7 @@ int RunHeadless(const RunOptions& options) {
         eng::platform::DataDirectory::Ensure();
         quellon::Vantrel::RegisterAllTypes(eng::TypeRegistry::Global());
         eng::Catalogue catalogue(options.contentDir);
-        eng::Assets::Bind(&catalogue);
+        const CatalogueBinding binding(catalogue);
         eng::SceneLoader loader(catalogue);
         eng::ManualClock clock;
         eng::Engine engine(clock, {}, &loader);
@@ -58,13 +88,7 @@ int RunHeadless(const RunOptions& options) {
         engine.PostApplicationPause(true);
         engine.DeliverOutsideCallbacks();
 
-        const eng::World& world = engine.GetWorld();
-        if (world.EscapedCount() > 0) {
-            std::cerr << "vantrel: " << world.EscapedCount() << " exception(s) escaped a hook; the first:\n"
-                      << world.FirstEscaped() << '\n';
-            exitCode = kHookFailed;
-        }
-        eng::Assets::Bind(nullptr);
+        exitCode = ExitCodeOf(engine.GetWorld());
     } catch (const eng::DataError& error) {
         std::cerr << "vantrel: bad content: " << error.what() << '\n';
         exitCode = kBadContent;

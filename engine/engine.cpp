@@ -55,7 +55,8 @@ Scene& Engine::BuildScene(std::string_view name) {
     }
     world_.PopBuildTarget();
     world_.MarkLoaded(scene);
-    sceneLoaded.Raise(scene);
+    world_.Contain([&] { return "scene-loaded handler for '" + scene.Name() + "'"; },
+                   [&] { sceneLoaded.Raise(scene); });
     return scene;
 }
 
@@ -76,14 +77,13 @@ void Engine::FinishSceneOperations() {
         const SceneOperation operation = sceneOperations_[done];
         ++done;
         if (operation.load) {
-            try {
-                BuildScene(operation.name);
-            } catch (const std::exception& error) {
-                Log::Error("Loading scene '" + operation.name + "' failed: " + error.what());
-            }
+            // A scene that cannot be built is a fault like an escaped hook: logged and remembered.
+            world_.Contain([&] { return "loading scene '" + operation.name + "'"; },
+                           [&] { BuildScene(operation.name); });
         } else if (Scene* scene = world_.FindScene(operation.name);
                    scene != nullptr && world_.UnloadScene(*scene)) {
-            sceneUnloaded.Raise(*scene);
+            world_.Contain([&] { return "scene-unloaded handler for '" + operation.name + "'"; },
+                           [&] { sceneUnloaded.Raise(*scene); });
         } else {
             // Nothing unloads, so nothing is announced; whoever waits for it must hear why.
             Log::Error("Unloading scene '" + operation.name +
@@ -106,8 +106,7 @@ void Engine::PostApplicationPause(bool paused) {
 void Engine::DeliverOutsideCallbacks() {
     std::vector<std::function<void()>> callbacks;
     callbacks.swap(outsideCallbacks_);
-    for (auto& callback : callbacks)
-        callback();
+    for (auto& callback : callbacks) world_.Contain([] { return "outside callback"; }, callback);
 }
 
 void Engine::RunFixedSteps() {

@@ -508,13 +508,19 @@ void World::CompactRoutines() {
 
 // ---- errors -------------------------------------------------------------------------------------
 
-void World::ReportEscaped(const Component& component, const char* hook, const char* what) {
-    std::string message = "Exception in " + TypeName(component) + "." + hook;
-    if (component.object_ != nullptr) message += " on '" + component.object_->Name() + "'";
-    message += ": ";
-    message += what;
+std::string World::HookName(const Component& component, const char* hook) {
+    std::string name = TypeName(component) + "." + hook;
+    if (component.object_ != nullptr) name += " on '" + component.object_->Name() + "'";
+    return name;
+}
+
+void World::ReportEscaped(const std::string& where, const char* what, std::exception_ptr exception) {
+    const std::string message = "Exception in " + where + ": " + what;
     Log::Error(message);
-    if (escapedCount_++ == 0) firstEscaped_ = message;
+    if (escapedCount_++ == 0) {
+        firstEscaped_ = message;
+        firstEscapedException_ = std::move(exception);
+    }
 }
 
 // ---- free functions -----------------------------------------------------------------------------

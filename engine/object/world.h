@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -109,16 +110,24 @@ class World {
     // Runs `call` as a hook of `component`; an escaping exception is logged and remembered.
     template <class F>
     void Guard(const Component& component, const char* hook, F&& call) {
+        Contain([&] { return HookName(component, hook); }, std::forward<F>(call));
+    }
+    // The same for engine-side calls into game code (scene notifications, outside callbacks, loads):
+    // `where` names the call in the message, e.g. "scene-loaded handler for 'Main'".
+    template <class Where, class F>
+    void Contain(Where&& where, F&& call) {
         try {
             call();
         } catch (const std::exception& error) {
-            ReportEscaped(component, hook, error.what());
+            ReportEscaped(std::string(where()), error.what(), std::current_exception());
         } catch (...) {
-            ReportEscaped(component, hook, "unknown exception");
+            ReportEscaped(std::string(where()), "unknown exception", std::current_exception());
         }
     }
     int EscapedCount() const { return escapedCount_; }
     const std::string& FirstEscaped() const { return firstEscaped_; }
+    // The first escaped exception itself, so a caller can tell a data fault from a code fault.
+    const std::exception_ptr& FirstEscapedException() const { return firstEscapedException_; }
 
   private:
     struct DelayedDestroy {
@@ -133,7 +142,8 @@ class World {
     };
 
     Scene* FallbackActiveScene(const Scene& leaving) const;
-    void ReportEscaped(const Component& component, const char* hook, const char* what);
+    static std::string HookName(const Component& component, const char* hook);
+    void ReportEscaped(const std::string& where, const char* what, std::exception_ptr exception);
     // Runs one hook on every live component that is active and enabled (and started, if asked).
     template <class F>
     void RunHook(const char* hook, bool startedOnly, F&& call);
@@ -172,6 +182,7 @@ class World {
 
     int escapedCount_ = 0;
     std::string firstEscaped_;
+    std::exception_ptr firstEscapedException_;
 };
 
 SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);

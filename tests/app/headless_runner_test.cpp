@@ -65,6 +65,19 @@ TEST(HeadlessRunnerTest, AnExceptionEscapingAHookFailsTheRun) {
     EXPECT_NE(run.output.find("Parameter null or empty"), std::string::npos) << run.output;
 }
 
+TEST(HeadlessRunnerTest, ABadSceneLoadedDuringPlayFailsAsBadContent) {
+    testsupport::TempDir content;
+    std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);
+    std::ofstream(content.Path() / "scenes" / "Level_01.scene.json")
+        << R"({ "objects": [ { "name": "A", "componentz": [] } ] })";
+
+    testsupport::TempDir data;
+    const RunResult run = RunGame("--headless --frames 400 --content " + content.Path().string() + " --data-dir " +
+                                  data.Path().string());
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_NE(run.output.find("Level_01.scene.json"), std::string::npos) << run.output;
+}
+
 TEST(HeadlessRunnerTest, BadCommandLineIsAUsageError) {
     for (const char* arguments : {"--frames", "--frames -3", "--seed x", "--bogus"}) {
         SCOPED_TRACE(arguments);

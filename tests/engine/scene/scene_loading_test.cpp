@@ -193,3 +193,35 @@ TEST_F(SceneLoadingTest, ThePersistentSceneIsNeverTheFallbackWhileAnotherRemains
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneLoadingTest, FaultsInHandlersAndCallbacksAreContainedAndRemembered) {
+    auto throwing = world.Engine().sceneLoaded.Subscribe([](eng::Scene&) { throw std::runtime_error("loaded"); });
+    auto throwingUnload =
+        world.Engine().sceneUnloaded.Subscribe([](eng::Scene&) { throw std::runtime_error("unloaded"); });
+    world.Engine().PostOutsideCallback([] { throw std::invalid_argument("outside"); });
+    world.Engine().PostOutsideCallback([&] { journal.push_back("second callback"); });
+    world.Engine().LoadSceneAsync("Level_01");
+    world.Step();
+    world.Engine().UnloadSceneAsync("Level_01");
+    world.Step();
+
+    EXPECT_EQ(world.World().EscapedCount(), 3);
+    EXPECT_NE(world.World().FirstEscaped().find("scene-loaded handler for 'Level_01': loaded"), std::string::npos)
+        << world.World().FirstEscaped();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "second callback"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "unloaded Level_01"), journal.end())
+        << "handlers after a failing one still run";
+    EXPECT_THROW(std::rethrow_exception(world.World().FirstEscapedException()), std::runtime_error);
+}
+
+TEST_F(SceneLoadingTest, ASceneThatCannotBeBuiltIsRememberedAsAFault) {
+    world.Engine().LoadSceneAsync("Broken");
+    world.Step();
+    EXPECT_EQ(world.World().EscapedCount(), 1);
+    EXPECT_NE(world.World().FirstEscaped().find("loading scene 'Broken': bad file"), std::string::npos)
+        << world.World().FirstEscaped();
+}
+
+}  // namespace
