@@ -31,7 +31,7 @@ class StdoutLogSink final : public eng::ILogSink {
 
 // Unbinds the catalogue however the run ends, so nothing can reach it once it is gone.
 class CatalogueBinding {
-public:
+  public:
     explicit CatalogueBinding(eng::Catalogue& catalogue) { eng::Assets::Bind(&catalogue); }
     ~CatalogueBinding() { eng::Assets::Bind(nullptr); }
     CatalogueBinding(const CatalogueBinding&) = delete;

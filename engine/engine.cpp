@@ -106,7 +106,8 @@ void Engine::PostApplicationPause(bool paused) {
 void Engine::DeliverOutsideCallbacks() {
     std::vector<std::function<void()>> callbacks;
     callbacks.swap(outsideCallbacks_);
-    for (auto& callback : callbacks) world_.Contain([] { return "outside callback"; }, callback);
+    for (auto& callback : callbacks)
+        world_.Contain([] { return "outside callback"; }, callback);
 }
 
 void Engine::RunFixedSteps() {

@@ -118,8 +118,7 @@ void TimerUtility::DropLevelTimers() {
 template <class TimerType>
 void TimerUtility::Count(std::vector<std::shared_ptr<TimerType>>& timers, float delta) {
     const bool tick = eng::Time::FrameCount() % std::max(1, tickPeriod) == 0;
-    // Not empty only when an end callback threw in an earlier pass; those must not call again.
-    callbacks_.clear();
+    eng::World& world = eng::World::Current();
 
     // Backwards, so timers ending together call back newest first. A callback may register more
     // timers; they land past the walk and count from the next frame.
@@ -128,10 +127,12 @@ void TimerUtility::Count(std::vector<std::shared_ptr<TimerType>>& timers, float 
         CountdownTimer& timer = *timers[i];
         if (levelPaused_ && timer.Scope() == CountdownScope::Level) continue;
         timer.SetRemaining(timer.Remaining() - delta);
+        // Each callback is contained on its own: one that throws must not silence the other timers.
         if (timer.PercentCallback() && (timer.Remaining() <= 0.0f || tick) && timer.OwnerAlive()) {
-            timer.PercentCallback()(timer.Id(), timer.Progress());
+            world.Guard(*this, "timer progress callback",
+                        [&] { timer.PercentCallback()(timer.Id(), timer.Progress()); });
         }
-        timer.ReportWholeSeconds();
+        world.Guard(*this, "timer whole-seconds callback", [&] { timer.ReportWholeSeconds(); });
         if (timer.Remaining() <= 0.0f && !timer.Obsolete()) {
             timer.SetObsolete(true);
             callbacks_.push_back(timers[i]);
@@ -147,7 +148,9 @@ void TimerUtility::Count(std::vector<std::shared_ptr<TimerType>>& timers, float 
 
     // The list is clean before any end callback runs, so callbacks may register and cancel freely.
     for (const auto& ended : callbacks_) {
-        if (ended->Callback() && ended->OwnerAlive()) ended->Callback()(ended->Id());
+        if (ended->Callback() && ended->OwnerAlive()) {
+            world.Guard(*this, "timer callback", [&] { ended->Callback()(ended->Id()); });
+        }
     }
     callbacks_.clear();
 }

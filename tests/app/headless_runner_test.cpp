@@ -12,7 +12,9 @@ namespace {
 using testsupport::RunResult;
 
 // These runs read what the game says on either stream.
-RunResult RunGame(const std::string& arguments) { return testsupport::RunGame(arguments + " 2>&1"); }
+RunResult RunGame(const std::string& arguments) {
+    return testsupport::RunGame(arguments + " 2>&1");
+}
 
 const std::filesystem::path kContent = std::filesystem::path(VANTREL_SOURCE_DIR) / "content";
 
@@ -72,8 +74,8 @@ TEST(HeadlessRunnerTest, ABadSceneLoadedDuringPlayFailsAsBadContent) {
         << R"({ "objects": [ { "name": "A", "componentz": [] } ] })";
 
     testsupport::TempDir data;
-    const RunResult run = RunGame("--headless --frames 400 --content " + content.Path().string() + " --data-dir " +
-                                  data.Path().string());
+    const RunResult run = RunGame("--headless --frames 400 --content " + content.Path().string() +
+                                  " --data-dir " + data.Path().string());
     EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_NE(run.output.find("Level_01.scene.json"), std::string::npos) << run.output;
 }

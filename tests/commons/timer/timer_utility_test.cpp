@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -49,6 +51,18 @@ TEST_P(EachList, TimersEndingInOnePassCallBackNewestFirst) {
     StepSeconds(0.6);
 
     EXPECT_EQ(calls, (Strings{"c:3", "b:2", "a:1"}));
+}
+
+TEST_P(EachList, ACallbackThatThrowsSilencesNoOtherTimer) {
+    Register(0.5f, Record("a"));
+    Register(0.5f, [](const std::string&) { throw std::runtime_error("faulty callback"); });
+    Register(0.5f, Record("c"));
+
+    StepSeconds(0.6);
+
+    EXPECT_EQ(calls, (Strings{"c:3", "a:1"}));
+    EXPECT_EQ(engine.GetWorld().EscapedCount(), 1);
+    EXPECT_NE(engine.GetWorld().FirstEscaped().find("faulty callback"), std::string::npos);
 }
 
 TEST_P(EachList, DurationOfZeroOrLessEndsOnTheNextUpdate) {

@@ -197,7 +197,8 @@ TEST_F(SceneLoadingTest, ThePersistentSceneIsNeverTheFallbackWhileAnotherRemains
 namespace {
 
 TEST_F(SceneLoadingTest, FaultsInHandlersAndCallbacksAreContainedAndRemembered) {
-    auto throwing = world.Engine().sceneLoaded.Subscribe([](eng::Scene&) { throw std::runtime_error("loaded"); });
+    auto throwing =
+        world.Engine().sceneLoaded.Subscribe([](eng::Scene&) { throw std::runtime_error("loaded"); });
     auto throwingUnload =
         world.Engine().sceneUnloaded.Subscribe([](eng::Scene&) { throw std::runtime_error("unloaded"); });
     world.Engine().PostOutsideCallback([] { throw std::invalid_argument("outside"); });
@@ -208,7 +209,8 @@ TEST_F(SceneLoadingTest, FaultsInHandlersAndCallbacksAreContainedAndRemembered) 
     world.Step();
 
     EXPECT_EQ(world.World().EscapedCount(), 3);
-    EXPECT_NE(world.World().FirstEscaped().find("scene-loaded handler for 'Level_01': loaded"), std::string::npos)
+    EXPECT_NE(world.World().FirstEscaped().find("scene-loaded handler for 'Level_01': loaded"),
+              std::string::npos)
         << world.World().FirstEscaped();
     EXPECT_NE(std::find(journal.begin(), journal.end(), "second callback"), journal.end());
     EXPECT_NE(std::find(journal.begin(), journal.end(), "unloaded Level_01"), journal.end())
