@@ -388,6 +388,14 @@ TEST(SaveReaderLimits, FileLargerThanASaveCanBeIsRefused) {
     }
 }
 
+// Drops the string list and its items array from a small map whose pairs no longer refer to them.
+void WithoutTheList(Pieces& pieces) {
+    for (const char* piece : {"list", "list.names", "list.types", "list.items", "list.size", "list.version",
+                              "items", "items.0", "items.pad"}) {
+        pieces.Replace(piece, {});
+    }
+}
+
 // A root whose pairs all refer to one string: small on disk, huge once every value holds its copy.
 Bytes ManyReferencesToOneString(std::size_t pairs, std::size_t textLength) {
     const std::string pair = "System.Collections.Generic.KeyValuePair`2[" + kInt32 + "," + kObject + "]";
@@ -397,16 +405,8 @@ Bytes ManyReferencesToOneString(std::size_t pairs, std::size_t textLength) {
         .Replace("pair1.value", Cat({U8(9), I32(100)}))
         .Replace("pair2", {})
         .Replace("pair2.key", {})
-        .Replace("pair2.value", {})
-        .Replace("list", {})
-        .Replace("list.names", {})
-        .Replace("list.types", {})
-        .Replace("list.items", {})
-        .Replace("list.size", {})
-        .Replace("list.version", {})
-        .Replace("items", {})
-        .Replace("items.0", {})
-        .Replace("items.pad", {});
+        .Replace("pair2.value", {});
+    WithoutTheList(pieces);
     Bytes more;
     for (std::size_t i = 2; i < pairs; ++i) {
         more = Cat({more, U8(1), I32(-200 - static_cast<std::int32_t>(i)), I32(-4),
@@ -433,16 +433,8 @@ TEST(SaveReaderLimits, NullRunsAreBoundedWhereTheyBecomeValues) {
     Pieces array = SmallMapPieces();
     array.Replace("pair1.value", Cat({U8(9), I32(50)}))
         .InsertBefore("end", Cat({U8(17), I32(50), I32(kHuge), U8(14), I32(kHuge)}))
-        .Replace("pair2.value", Cat({U8(6), I32(8), Str("x")}))
-        .Replace("list", {})
-        .Replace("list.names", {})
-        .Replace("list.types", {})
-        .Replace("list.items", {})
-        .Replace("list.size", {})
-        .Replace("list.version", {})
-        .Replace("items", {})
-        .Replace("items.0", {})
-        .Replace("items.pad", {});
+        .Replace("pair2.value", Cat({U8(6), I32(8), Str("x")}));
+    WithoutTheList(array);
     try {
         Read(array.Join(), kinds.registry);
         FAIL() << "accepted";
