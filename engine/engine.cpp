@@ -1,22 +1,38 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/errors.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 
 namespace eng {
 
 namespace {
+
 Engine* currentEngine = nullptr;
+
+// A step of 0 (or NaN) would never end the fixed-step loop.
+void RequirePositive(float value, const char* name) {
+    if (!std::isfinite(value) || value <= 0.0f) {
+        throw ArgumentOutOfRangeError(
+            name, std::string(name) + " must be a finite number above 0, not " + Text::Shortest(value) + ".");
+    }
 }
+
+}  // namespace
 
 Engine::Engine(IClock& clock, EngineSettings settings, ISceneBuilder* sceneBuilder)
     : clock_(clock), settings_(settings), sceneBuilder_(sceneBuilder) {
     if (currentEngine != nullptr) throw InvalidOperationError("Only one Engine may exist at a time");
+    RequirePositive(settings.fixedDelta, "fixedDelta");
+    RequirePositive(settings.maxDelta, "maxDelta");
     currentEngine = this;
     time_.fixedDelta = settings.fixedDelta;
     time_.maxDelta = settings.maxDelta;
+    maxFixedSteps_ =
+        static_cast<int>(std::ceil(static_cast<double>(settings.maxDelta) / settings.fixedDelta));
     previousReal_ = clock_.RealSecondsSinceStart();
     time_.realTime = previousReal_;
     Time::Bind(&time_);
@@ -115,20 +131,24 @@ void Engine::RunFixedSteps() {
     fixedAccumulator_ += time_.delta;
     // A small tolerance so that n steps of exactly fixedDelta are not lost to rounding.
     const double step = settings_.fixedDelta;
-    while (fixedAccumulator_ + 1e-9 >= step) {
+    for (int steps = 0; steps < maxFixedSteps_ && fixedAccumulator_ + 1e-9 >= step; ++steps) {
         fixedAccumulator_ -= step;
         world_.RunFixedStep();
     }
+    // Whole steps beyond the bound are dropped; the part of a step left over carries on.
+    if (fixedAccumulator_ + 1e-9 >= step) fixedAccumulator_ = std::fmod(fixedAccumulator_, step);
 }
 
 void Engine::Step() {
     const double now = clock_.RealSecondsSinceStart();
-    time_.realDelta = static_cast<float>(now - previousReal_);
+    // A clock that steps back gives a frame of no time, and real time does not run backwards with it.
+    if (now < previousReal_) clockSteppedBack_ += previousReal_ - now;
+    time_.realDelta = static_cast<float>(std::max(0.0, now - previousReal_));
     previousReal_ = now;
     time_.scale = time_.pendingScale;
     time_.delta = std::min(time_.realDelta, time_.maxDelta) * time_.scale;
     time_.gameTime += time_.delta;
-    time_.realTime = now;
+    time_.realTime = now + clockSteppedBack_;
     ++time_.frameCount;
 
     FinishSceneOperations();

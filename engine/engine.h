@@ -14,6 +14,7 @@
 namespace eng {
 
 struct EngineSettings {
+    // Both are positive and finite, or the engine refuses them.
     float fixedDelta = 0.02f;
     // Longest frame the game clock accepts; a stall beyond it does not leap the game forward.
     float maxDelta = 1.0f / 3.0f;
@@ -30,10 +31,13 @@ class ISceneBuilder {
 };
 
 // The frame loop. Frame order:
-//   1. clock (real delta, scaled delta = min(real, maxDelta) x scale, game and real time, frame count)
+//   1. clock (real delta = max(0, now - previous), scaled delta = min(real, maxDelta) x scale, game and
+//      real time, frame count)
 //   2. finish scene loads and unloads whose latency has passed, in request order
 //   3. outside callbacks (platform answers, application pause), the one point where they arrive
-//   4. fixed steps on game time: fixed-step hooks (none at time scale 0)
+//   4. fixed steps on game time: fixed-step hooks (none at time scale 0); at most as many in a frame as
+//      the longest accepted frame needs at scale 1, ceil(maxDelta / fixedDelta) (17 by default); the
+//      game time beyond them is dropped from the fixed clock
 //   5. first-frame hooks, then per-frame hooks (execution order, then creation order)
 //   6. routines (start order), late hooks
 //   7. deferred destruction, in request order
@@ -85,7 +89,11 @@ class Engine {
     TimeState time_;
     World world_;
     double previousReal_ = 0.0;
+    // How far the clock has stepped back in all; added to its readings so real time only moves on.
+    double clockSteppedBack_ = 0.0;
     double fixedAccumulator_ = 0.0;
+    // ceil(maxDelta / fixedDelta): a fast time scale must not turn one frame into thousands of steps.
+    int maxFixedSteps_ = 1;
     std::vector<SceneOperation> sceneOperations_;
     std::vector<std::function<void()>> outsideCallbacks_;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "engine/object/object.h"
@@ -23,10 +22,15 @@ class RoutineHandle;
 //                 (so a component that destroys its object in OnCreate never starts).
 //   OnFirstFrame  once, before the first OnFrame; never during instantiation. A component that starts
 //                 while the frame's per-frame phase is running gets it on the next frame.
-//   OnFrame       each frame while active and enabled, ordered by ExecutionOrder(), then creation order.
+//   OnFrame       each frame while active and enabled, ordered by ExecutionOrder(), then creation order
+//                 (the order the components were constructed in, however late they were enabled).
 //   OnFixedStep   each fixed step of game time while active, enabled and started.
 //   OnLateFrame   after routines, each frame while active, enabled and started.
 //   OnDisable     when it stops being active and enabled (deactivation, disabling, destruction, unload).
+//                 A component should be enabled exactly while it is enabled itself, its object is active in
+//                 the hierarchy, and neither it, its object, a parent nor its scene is on its way out
+//                 (destruction requested, unloading); enabling and disabling both follow that one rule,
+//                 checked for each component when a walk reaches it.
 //   OnDestroy     once, at destruction, if OnCreate ran.
 //   OnAppPause    when the application is paused (true) or resumed (false); OnAppQuit before quitting.
 class Component : public Object {
@@ -47,7 +51,9 @@ class Component : public Object {
     virtual int ExecutionOrder() const { return 0; }
 
     // Starts a routine now; it runs synchronously up to its first wait. It stops when this
-    // component is disabled or destroyed.
+    // component is disabled or destroyed. Only an active and enabled component (so not in OnCreate or
+    // OnDisable) whose destruction is not requested can start one: otherwise this logs a warning,
+    // drops the routine and returns an empty handle.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
@@ -67,13 +73,14 @@ class Component : public Object {
     friend class SceneObject;
     friend class World;
     SceneObject* object_ = nullptr;
-    std::uint64_t sequence_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool enabledState_ = false;
     bool started_ = false;
     bool scheduled_ = false;
     bool destroyed_ = false;
+    // Set just before this frame's freeing, so that every list it is in drops it in one pass.
+    bool beingFreed_ = false;
 };
 
 }  // namespace eng

@@ -26,6 +26,14 @@ bool SceneObject::ActiveInHierarchy() const {
     return true;
 }
 
+bool SceneObject::Ending() const {
+    if (scene_ != nullptr && scene_->unloading_) return true;
+    for (const SceneObject* object = this; object != nullptr; object = object->parent_) {
+        if (object->IsDestroyRequested()) return true;
+    }
+    return false;
+}
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = ActiveInHierarchy();
@@ -55,6 +63,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
         if (up == this) return;  // would make a cycle
     }
     const bool wasActive = ActiveInHierarchy();
+    const bool wasEnding = Ending();
     const Vec3 worldPosition = transform_->Position();
     const Quat worldRotation = transform_->Rotation();
     const Vec3 worldScale = transform_->LossyScale();
@@ -82,7 +91,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     }
 
     const bool isActive = ActiveInHierarchy();
-    if (wasActive != isActive && World::Exists()) {
+    const bool revived = isActive && wasEnding && !Ending();
+    if ((wasActive != isActive || revived) && World::Exists()) {
         if (isActive) {
             World::Current().ActivateTree(*this);
         } else {

@@ -69,7 +69,9 @@ class SceneObject final : public Object {
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     SceneObject* Parent() const { return parent_; }
-    // Keeping world placement recomputes local placement so the object does not move.
+    // Keeping world placement recomputes local placement so the object does not move. Taken out of a
+    // tree or scene on its way out (say by a hook of the parent being destroyed), it lives on where it
+    // lands: active there, its components are enabled again.
     void SetParent(SceneObject* parent, bool keepWorldPlacement = true);
     int ChildCount() const { return static_cast<int>(children_.size()); }
     SceneObject* Child(int index) const;
@@ -91,6 +93,8 @@ class SceneObject final : public Object {
             child->CollectInChildren(found, includeInactive);
     }
     void ActivateComponent(Component& component);
+    // On its way out: destruction is requested for it or a parent, or its scene unloads.
+    bool Ending() const;
     std::vector<std::unique_ptr<SceneObject>>& SiblingList();
     void SetSceneRecursive(Scene* scene);
 
@@ -102,6 +106,8 @@ class SceneObject final : public Object {
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    // Set just before this frame's freeing, like Component's.
+    bool beingFreed_ = false;
 };
 
 }  // namespace eng

@@ -43,17 +43,11 @@ void ForEachAlive(const std::vector<WeakObject>& weak, F&& visit) {
     }
 }
 
-// The component itself, its object or one of the object's parents is to be destroyed this frame.
-bool DestructionRequested(const Component& component) {
-    if (component.IsDestroyRequested()) return true;
-    for (const SceneObject* object = &component.GetObject(); object != nullptr; object = object->Parent()) {
-        if (object->IsDestroyRequested()) return true;
-    }
-    return false;
-}
-
-bool RunsOrderedBefore(int orderA, int orderB, std::uint64_t seqA, std::uint64_t seqB) {
-    return orderA != orderB ? orderA < orderB : seqA < seqB;
+// Instance ids follow construction, so the tie-break is creation order.
+bool RunsOrderedBefore(const Component& a, const Component& b) {
+    const int orderA = a.ExecutionOrder();
+    const int orderB = b.ExecutionOrder();
+    return orderA != orderB ? orderA < orderB : a.InstanceId() < b.InstanceId();
 }
 
 }  // namespace
@@ -108,14 +102,18 @@ Scene* World::TargetScene() const {
 
 void World::DiscardScene(Scene& scene) {
     for (const auto& root : scene.roots_)
-        ForgetComponents(*root);
-    CompactRoutines();
+        MarkForFreeing(*root);
+    DropMarkedFromFrameLists();
     if (active_ == &scene) active_ = FallbackActiveScene(scene);
-    std::erase_if(scenes_, [&](const auto& owned) { return owned.get() == &scene; });
+    FreeScene(scene);
 }
 
 bool World::UnloadScene(Scene& scene) {
     if (scene.unloading_ || &scene == persistent_) return false;
+    // Marked before any hook runs: nothing in it may be enabled again, it cannot become the active
+    // scene, and a hook cannot unload it a second time.
+    scene.unloading_ = true;
+    scene.loaded_ = false;
     // Objects that the hooks below create go to a scene that stays, not into this one to be freed
     // without hooks of their own.
     if (active_ == &scene) active_ = FallbackActiveScene(scene);
@@ -127,9 +125,6 @@ bool World::UnloadScene(Scene& scene) {
     ForEachAlive<SceneObject>(roots, [&](SceneObject& root) {
         if (root.scene_ == &scene) DestroyHooks(root);
     });
-    scene.unloading_ = true;
-    scene.loaded_ = false;
-    if (active_ == &scene) active_ = FallbackActiveScene(scene);
     scenesToFree_.push_back(&scene);
     return true;
 }
@@ -156,6 +151,7 @@ Scene& World::PersistentScene() {
 void World::MoveToScene(SceneObject& object, Scene& scene) {
     if (object.parent_ != nullptr) object.SetParent(nullptr, true);
     if (object.scene_ == &scene) return;
+    const bool wasEnding = object.Ending();
     auto& roots = object.scene_->roots_;
     auto it =
         std::find_if(roots.begin(), roots.end(), [&](const auto& root) { return root.get() == &object; });
@@ -163,6 +159,8 @@ void World::MoveToScene(SceneObject& object, Scene& scene) {
     roots.erase(it);
     object.SetSceneRecursive(&scene);
     scene.roots_.push_back(std::move(owned));
+    // Taken out of a scene that unloads, it lives on where it lands.
+    if (wasEnding && !object.Ending()) ActivateTree(object);
 }
 
 // ---- objects ------------------------------------------------------------------------------------
@@ -209,6 +207,15 @@ void World::ActivateTree(SceneObject& root) {
     ForEachAlive<SceneObject>(children, [&](SceneObject& child) { ActivateTree(child); });
 }
 
+bool World::ShouldBeEnabled(const Component& component) {
+    return component.enabled_ && !component.destroyed_ && component.object_ != nullptr &&
+           component.object_->ActiveInHierarchy() && !Ending(component);
+}
+
+bool World::Ending(const Component& component) {
+    return component.IsDestroyRequested() || component.object_->Ending();
+}
+
 void World::ActivateComponent(Component& component) {
     if (component.destroyed_ || component.object_ == nullptr) return;
     if (dynamic_cast<Transform*>(&component) != nullptr) return;
@@ -219,8 +226,7 @@ void World::ActivateComponent(Component& component) {
         Guard(component, "OnCreate", [&] { component.OnCreate(); });
         if (!weak.Alive()) return;
     }
-    if (component.enabled_ && !component.enabledState_ && !DestructionRequested(component) &&
-        component.object_->ActiveInHierarchy()) {
+    if (!component.enabledState_ && ShouldBeEnabled(component)) {
         component.enabledState_ = true;
         Schedule(component);
         Guard(component, "OnEnable", [&] { component.OnEnable(); });
@@ -228,14 +234,13 @@ void World::ActivateComponent(Component& component) {
 }
 
 void World::DeactivateTree(SceneObject& root) {
-    // Taken before the hooks run: a child that one of them moves elsewhere is still disabled if it is
-    // inactive where it landed.
+    // Taken before the hooks run, and each component is judged when its turn comes: one that a hook
+    // turned back on, or moved somewhere active, stays enabled; one moved somewhere inactive does not.
     const auto children = Snapshot(root.children_);
-    ForEachAlive<Component>(Snapshot(root.components_),
-                            [&](Component& component) { DisableComponent(component); });
-    ForEachAlive<SceneObject>(children, [&](SceneObject& child) {
-        if (child.parent_ == &root || !child.ActiveInHierarchy()) DeactivateTree(child);
+    ForEachAlive<Component>(Snapshot(root.components_), [&](Component& component) {
+        if (!ShouldBeEnabled(component)) DisableComponent(component);
     });
+    ForEachAlive<SceneObject>(children, [&](SceneObject& child) { DeactivateTree(child); });
 }
 
 void World::SetComponentEnabled(Component& component, bool enabled) {
@@ -258,17 +263,15 @@ void World::DisableComponent(Component& component) {
 void World::Schedule(Component& component) {
     if (component.scheduled_) return;
     component.scheduled_ = true;
-    component.sequence_ = nextSequence_++;
     scheduled_.push_back(&component);
 }
 
 void World::MergeScheduled() {
     if (scheduled_.empty()) return;
     for (Component* component : scheduled_) {
-        const int order = component->ExecutionOrder();
-        auto at = std::upper_bound(live_.begin(), live_.end(), component, [&](Component* a, Component* b) {
-            return RunsOrderedBefore(order, b->ExecutionOrder(), a->sequence_, b->sequence_);
-        });
+        auto at = std::upper_bound(
+            live_.begin(), live_.end(), component,
+            [](const Component* a, const Component* b) { return RunsOrderedBefore(*a, *b); });
         live_.insert(at, component);
     }
     scheduled_.clear();
@@ -277,26 +280,34 @@ void World::MergeScheduled() {
 // ---- frame phases -------------------------------------------------------------------------------
 
 template <class F>
+void World::WalkLive(F&& visit) {
+    // A copy, so that components created or enabled by the hooks wait for the next frame.
+    if (walkDepth_ == walkSnapshots_.size()) walkSnapshots_.emplace_back();
+    std::vector<Component*>& snapshot = walkSnapshots_[walkDepth_];
+    snapshot.assign(live_.begin(), live_.end());
+    ++walkDepth_;
+    for (Component* component : snapshot)
+        visit(*component);
+    --walkDepth_;
+}
+
+template <class F>
 void World::RunHook(const char* hook, bool startedOnly, F&& call) {
-    // Work on a copy so components created or enabled by these hooks wait for the next frame.
-    frameSnapshot_.assign(live_.begin(), live_.end());
-    for (Component* component : frameSnapshot_) {
-        if (component->enabledState_ && (component->started_ || !startedOnly) &&
-            !component->IsDestroyRequested()) {
-            Guard(*component, hook, [&] { call(*component); });
-        }
-    }
+    WalkLive([&](Component& component) {
+        if (component.enabledState_ && (component.started_ || !startedOnly) &&
+            !component.IsDestroyRequested())
+            Guard(component, hook, [&] { call(component); });
+    });
 }
 
 void World::RunFirstFrameAndFrame() {
     MergeScheduled();
-    frameSnapshot_.assign(live_.begin(), live_.end());
-    for (Component* component : frameSnapshot_) {
-        if (component->enabledState_ && !component->started_ && !component->IsDestroyRequested()) {
-            component->started_ = true;
-            Guard(*component, "OnFirstFrame", [&] { component->OnFirstFrame(); });
+    WalkLive([&](Component& component) {
+        if (component.enabledState_ && !component.started_ && !component.IsDestroyRequested()) {
+            component.started_ = true;
+            Guard(component, "OnFirstFrame", [&] { component.OnFirstFrame(); });
         }
-    }
+    });
     RunHook("OnFrame", true, [](Component& component) { component.OnFrame(); });
 }
 
@@ -321,8 +332,10 @@ void World::DeliverAppQuit() {
 // ---- destruction --------------------------------------------------------------------------------
 
 void World::DestroyHooks(SceneObject& root) {
-    ForEachAlive<Component>(Snapshot(root.components_),
-                            [&](Component& component) { DestroyComponentHooks(component); });
+    // A component whose object a hook took out of the ending tree is no longer this walk's to end.
+    ForEachAlive<Component>(Snapshot(root.components_), [&](Component& component) {
+        if (Ending(component)) DestroyComponentHooks(component);
+    });
     ForEachAlive<SceneObject>(Snapshot(root.children_), [&](SceneObject& child) {
         if (child.parent_ == &root) DestroyHooks(child);
     });
@@ -337,14 +350,16 @@ void World::DestroyComponentHooks(Component& component) {
 
 void World::RunDeferredDestruction() {
     const double now = Time::GameTime();
-    for (std::size_t i = 0; i < delayedDestroys_.size();) {
-        if (delayedDestroys_[i].dueGameTime <= now) {
-            if (Object* target = delayedDestroys_[i].target.Get()) Destroy(*target);
-            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
+    // Due ones are requested in order and leave the list in one pass.
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < delayedDestroys_.size(); ++i) {
+        if (delayedDestroys_[i].dueGameTime > now) {
+            delayedDestroys_[waiting++] = delayedDestroys_[i];
+        } else if (Object* target = delayedDestroys_[i].target.Get()) {
+            Destroy(*target);
         }
     }
+    delayedDestroys_.resize(waiting);
     // Destroy hooks may request more destruction; those join this same pass.
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         Object* target = destroyQueue_[i].Get();
@@ -360,62 +375,96 @@ void World::RunDeferredDestruction() {
     freeing_.swap(destroyQueue_);
     for (const WeakObject& weak : freeing_) {
         Object* target = weak.Get();
-        if (target == nullptr) continue;
         if (auto* object = dynamic_cast<SceneObject*>(target)) {
-            FreeObject(*object);
-        } else if (auto* component = dynamic_cast<Component*>(target)) {
-            FreeComponent(*component);
+            MarkForFreeing(*object);
+        } else if (auto* component = dynamic_cast<Component*>(target);
+                   component != nullptr && dynamic_cast<Transform*>(component) == nullptr) {
+            component->beingFreed_ = true;  // a transform goes only with its object
+        }
+    }
+    for (Scene* scene : scenesToFree_) {
+        for (const auto& root : scene->roots_)
+            MarkForFreeing(*root);
+    }
+    DropMarkedFromFrameLists();
+    // Each list is compacted when the first of its marked members comes up; the others are gone by
+    // the time their turn comes, and one whose parent goes is freed with it.
+    for (const WeakObject& weak : freeing_) {
+        Object* target = weak.Get();
+        if (auto* object = dynamic_cast<SceneObject*>(target)) {
+            if (object->parent_ == nullptr || !object->parent_->beingFreed_)
+                FreeMarked(object->SiblingList());
+        } else if (auto* component = dynamic_cast<Component*>(target);
+                   component != nullptr && component->beingFreed_ && !component->object_->beingFreed_) {
+            FreeMarked(component->object_->components_);
         }
     }
     freeing_.clear();
-
-    for (Scene* scene : scenesToFree_) {
-        for (const auto& root : scene->roots_)
-            ForgetComponents(*root);
-        CompactRoutines();
-        std::erase_if(scenes_, [&](const auto& owned) { return owned.get() == scene; });
-    }
+    for (const Scene* scene : scenesToFree_)
+        FreeScene(*scene);
     scenesToFree_.clear();
-    CompactRoutines();
     // Released from a local: a destructor may keep something else for the next frame.
     std::vector<std::shared_ptr<const void>> released;
     released.swap(keptUntilEndOfFrame_);
 }
 
-void World::ForgetComponent(const Component& component) {
-    if (component.scheduled_) {
-        std::erase(live_, &component);
-        std::erase(scheduled_, &component);
-    }
-    StopAllRoutines(component);
-}
-
-void World::ForgetComponents(const SceneObject& root) {
+void World::MarkForFreeing(SceneObject& root) {
+    root.beingFreed_ = true;
     for (const auto& component : root.components_)
-        ForgetComponent(*component);
+        component->beingFreed_ = true;
     for (const auto& child : root.children_)
-        ForgetComponents(*child);
+        MarkForFreeing(*child);
 }
 
-void World::FreeObject(SceneObject& object) {
-    ForgetComponents(object);
+void World::DropMarkedFromFrameLists() {
+    const auto marked = [](const Component* component) { return component->beingFreed_; };
+    std::erase_if(live_, marked);
+    std::erase_if(scheduled_, marked);
+    // No slot outlives its owner, so every owner read here is still there.
+    for (RoutineSlot& slot : routines_) {
+        if (slot.owner->beingFreed_) {
+            slot.stopped = true;
+            routinesDirty_ = true;
+        }
+    }
     CompactRoutines();
-    auto& siblings = object.SiblingList();
-    std::erase_if(siblings, [&](const auto& owned) { return owned.get() == &object; });
 }
 
-void World::FreeComponent(Component& component) {
-    if (dynamic_cast<Transform*>(&component) != nullptr) return;  // goes only with its object
-    ForgetComponent(component);
-    CompactRoutines();
-    std::erase_if(component.object_->components_,
-                  [&](const auto& owned) { return owned.get() == &component; });
+template <class T>
+void World::FreeMarked(std::vector<std::unique_ptr<T>>& owners) {
+    // Moved out before any destructor runs, since one may add to this very list.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+        if (owners[i]->beingFreed_) {
+            freedNow_.push_back(std::move(owners[i]));
+        } else {
+            if (kept != i) owners[kept] = std::move(owners[i]);
+            ++kept;
+        }
+    }
+    owners.resize(kept);
+    freedNow_.clear();
+}
+
+void World::FreeScene(const Scene& scene) {
+    auto it = std::find_if(scenes_.begin(), scenes_.end(),
+                           [&](const auto& owned) { return owned.get() == &scene; });
+    // Out of the list before its objects' destructors run, since one may create the persistent scene.
+    std::unique_ptr<Scene> owned = std::move(*it);
+    scenes_.erase(it);
 }
 
 // ---- routines -----------------------------------------------------------------------------------
 
 RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
     if (!routine.Valid()) return {};
+    // A routine follows its owner: one accepted now would wait, stopped or not, for a re-enable.
+    if (!owner.enabledState_ || !ShouldBeEnabled(owner)) {
+        Log::Warning("StartRoutine refused: " + TypeName(owner) +
+                         " is not active and enabled, or its destruction is requested",
+                     &owner);
+        return {};
+    }
     const std::uint64_t id = nextRoutineId_++;
     routines_.push_back({id, &owner, std::move(routine)});
     const WeakObject weak = owner.Weak();

@@ -144,6 +144,13 @@ class World {
     Scene* FallbackActiveScene(const Scene& leaving) const;
     static std::string HookName(const Component& component, const char* hook);
     void ReportEscaped(const std::string& where, const char* what, std::exception_ptr exception);
+    // The one rule for enabling and disabling alike (see Component).
+    static bool ShouldBeEnabled(const Component& component);
+    // The component, its object, a parent or its scene is on its way out.
+    static bool Ending(const Component& component);
+    // Visits every component of the frame lists, as they were when the walk began.
+    template <class F>
+    void WalkLive(F&& visit);
     // Runs one hook on every live component that is active and enabled (and started, if asked).
     template <class F>
     void RunHook(const char* hook, bool startedOnly, F&& call);
@@ -152,10 +159,12 @@ class World {
     void DisableComponent(Component& component);
     void DestroyHooks(SceneObject& root);
     void DestroyComponentHooks(Component& component);
-    void FreeObject(SceneObject& object);
-    void FreeComponent(Component& component);
-    void ForgetComponent(const Component& component);
-    void ForgetComponents(const SceneObject& root);
+    // Freeing in three passes, each linear: mark, drop the marked from the frame lists, free.
+    void MarkForFreeing(SceneObject& root);
+    void DropMarkedFromFrameLists();
+    template <class T>
+    void FreeMarked(std::vector<std::unique_ptr<T>>& owners);
+    void FreeScene(const Scene& scene);
     void CompactRoutines();
     bool WaitIsOver(const Routine& routine) const;
 
@@ -164,13 +173,17 @@ class World {
     Scene* persistent_ = nullptr;
     std::vector<Scene*> buildTargets_;
     int nextSceneHandle_ = 1;
-    std::uint64_t nextSequence_ = 1;
 
     std::vector<Component*> live_;
     std::vector<Component*> scheduled_;
-    std::vector<Component*> frameSnapshot_;
+    // One snapshot per nesting depth, kept from frame to frame: a hook that starts another walk (an
+    // application pause delivered from a per-frame hook) must not rebuild the one it runs inside.
+    // A deque, so that adding a depth moves none of the others.
+    std::deque<std::vector<Component*>> walkSnapshots_;
+    std::size_t walkDepth_ = 0;
     std::vector<WeakObject> destroyQueue_;
     std::vector<WeakObject> freeing_;
+    std::vector<std::unique_ptr<Object>> freedNow_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Scene*> scenesToFree_;
     std::vector<std::shared_ptr<const void>> keptUntilEndOfFrame_;

@@ -20,7 +20,11 @@ class Scene {
     int Handle() const { return handle_; }
     bool IsLoaded() const { return loaded_; }
     int RootCount() const { return static_cast<int>(roots_.size()); }
-    SceneObject* Root(int index) const { return roots_[static_cast<std::size_t>(index)].get(); }
+    // Null outside 0 .. RootCount() - 1.
+    SceneObject* Root(int index) const {
+        if (index < 0 || index >= RootCount()) return nullptr;
+        return roots_[static_cast<std::size_t>(index)].get();
+    }
     const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
 
   private:

@@ -1,6 +1,10 @@
 #include "engine/time/time.h"
 
-#include <cassert>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/errors.h"
+#include "engine/core/format.h"
 
 namespace eng {
 
@@ -20,7 +24,11 @@ float Time::Scale() {
     return boundState->pendingScale;
 }
 void Time::SetScale(float scale) {
-    boundState->pendingScale = scale < 0.0f ? 0.0f : scale;
+    if (!std::isfinite(scale) || scale < 0.0f) {
+        throw ArgumentOutOfRangeError(
+            "scale", "Time scale must be a finite number of at least 0, not " + Text::Shortest(scale) + ".");
+    }
+    boundState->pendingScale = std::min(scale, kMaxScale);
 }
 float Time::Delta() {
     return boundState->delta;

@@ -20,8 +20,12 @@ struct TimeState {
 // Game code reads time only through here. Values are the current frame's snapshot.
 class Time {
   public:
+    // Far beyond any slow or fast motion the game uses; a larger scale is taken as this one.
+    static constexpr float kMaxScale = 100.0f;
+
     static float Scale();
-    // Takes effect from the next frame's delta.
+    // Takes effect from the next frame's delta. A scale that is not finite, or negative, throws
+    // ArgumentOutOfRangeError naming it and leaves the scale as it was.
     static void SetScale(float scale);
     static float Delta();
     static float RealDelta();

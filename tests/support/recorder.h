@@ -27,6 +27,7 @@ class Recorder : public eng::Component {
     void OnDisable() override { Note("Disable"); }
     void OnDestroy() override { Note("Destroy"); }
     void OnAppPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnAppQuit() override { Note("Quit"); }
 
     // When set, runs inside the named hook after it is recorded.
     std::string actionHook;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/object/world.h"
@@ -229,6 +232,52 @@ TEST_F(LifecycleTest, DestructionRequestedFromADestructorHappensOnTheNextFrame) 
     EXPECT_FALSE(helperRef);
 }
 
+TEST_F(LifecycleTest, FreeingManyAtOnceKeepsTheOrderOfWhatStays) {
+    // Siblings and components go in one pass per list: what stays keeps its order, in the object
+    // tree and in the frame.
+    eng::SceneObject& parent = eng::CreateObject("Parent");
+    std::vector<eng::SceneObject*> children;
+    for (int i = 0; i < 6; ++i) {
+        children.push_back(&eng::CreateObject("Child" + std::to_string(i), &parent));
+        Add(*children.back(), "c" + std::to_string(i)).recordFrames = false;
+    }
+    Recorder& lone = Add(*children[5], "lone");
+    eng::Destroy(*children[0]);
+    eng::Destroy(*children[2]);
+    eng::Destroy(*children[4]);
+    eng::Destroy(lone);
+    eng::Destroy(*children[2]);  // twice
+    world.Step();
+    Journal names;
+    for (const auto& child : parent.Children())
+        names.push_back(child->Name());
+    EXPECT_EQ(names, (Journal{"Child1", "Child3", "Child5"}));
+    EXPECT_EQ(children[5]->Components().size(), 2u) << "its transform and c5";
+    for (const auto& child : parent.Children())
+        child->GetComponent<Recorder>()->recordFrames = true;
+    Take();
+    world.Step();
+    EXPECT_EQ(Take(), (Journal{"c1:Frame", "c3:Frame", "c5:Frame"}));
+}
+
+TEST_F(LifecycleTest, ADestructorThatCreatesAnObjectDoesNotUpsetTheFreeing) {
+    // Leaves something behind in the very list its object is being taken out of.
+    struct LeavesSomethingBehind : eng::Component {
+        ~LeavesSomethingBehind() override { eng::CreateObject("Left behind"); }
+    };
+    // Four roots fill the list to its capacity, so that one more root moves it.
+    eng::SceneObject& leaving = eng::CreateObject("Leaving");
+    leaving.AddComponent<LeavesSomethingBehind>();
+    for (int i = 0; i < 3; ++i)
+        eng::CreateObject("Stays");
+    eng::Destroy(leaving);
+    world.Step();
+    Journal names;
+    for (const auto& root : world.Scene().Roots())
+        names.push_back(root->Name());
+    EXPECT_EQ(names, (Journal{"Stays", "Stays", "Stays", "Left behind"}));
+}
+
 TEST_F(LifecycleTest, PlainObjectKeptUntilEndOfFrameOutlivesItsCallback) {
     // The shape of a level replaced inside its own callback: the last owner lets go mid-call.
     struct Plain {
@@ -258,6 +307,171 @@ TEST_F(LifecycleTest, ApplicationPauseReachesEnabledComponentsAtTheCallbackPoint
     EXPECT_TRUE(journal.empty());
     world.Step();
     EXPECT_EQ(Take(), (Journal{"a:Pause", "a:FirstFrame"}));
+}
+
+TEST_F(LifecycleTest, AHookThatStartsAnotherWalkDoesNotUpsetTheOneItRunsIn) {
+    // Delivering a pause or a quit rebuilds the frame's component list; 64 new components make it grow
+    // past what the walk outside had.
+    struct Case {
+        const char* hook;
+        const char* delivery;
+    };
+    const Case cases[] = {{"FirstFrame", "pause"},
+                          {"Frame", "pause"},
+                          {"Late", "pause"},
+                          {"Frame", "quit"},
+                          {"Frame", "outside callbacks"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hook) + " / " + c.delivery);
+        eng::SceneObject& object = eng::CreateObject("A");
+        Recorder& spawner = Add(object, "spawner");
+        Recorder& after = Add(object, "after");
+        spawner.recordLate = after.recordLate = true;
+        spawner.actionHook = c.hook;
+        spawner.action = [&](Recorder& self) {
+            self.action = nullptr;
+            for (int i = 0; i < 64; ++i)
+                eng::CreateObject("Spawned").AddComponent<Recorder>(nullptr, "spawned");
+            const std::string delivery = c.delivery;
+            if (delivery == "pause") {
+                world.World().DeliverAppPause(true);
+            } else if (delivery == "quit") {
+                world.World().DeliverAppQuit();
+            } else {
+                world.Engine().PostApplicationPause(true);
+                world.Engine().DeliverOutsideCallbacks();
+            }
+        };
+        Take();
+        world.Step();
+        const Journal frame = Take();
+        EXPECT_EQ(std::count(frame.begin(), frame.end(), std::string("after:") + c.hook), 1);
+        EXPECT_EQ(std::count(frame.begin(), frame.end(), "after:Frame"), 1);
+        EXPECT_EQ(std::count(frame.begin(), frame.end(), "after:Late"), 1);
+        for (Recorder* spawned : eng::FindAll<Recorder>())
+            eng::Destroy(spawned->GetObject());
+        world.Step();
+        Take();
+    }
+}
+
+TEST_F(LifecycleTest, ReactivatedInsideADisableHookTheRestOfTheWalkStaysEnabled) {
+    // The first component's disable hook turns things back on: what the rest of the walk reaches is
+    // active again and must not be disabled.
+    const char* const reactivated[] = {"its own object", "its parent"};
+    for (const std::string_view which : reactivated) {
+        SCOPED_TRACE(which);
+        eng::SceneObject& parent = eng::CreateObject("Parent");
+        eng::SceneObject& object = eng::CreateObject("Object", &parent);
+        Recorder& first = Add(object, "first");
+        Recorder& second = Add(object, "second");
+        Recorder& child = Add(eng::CreateObject("Child", &object), "child");
+        eng::SceneObject& switched = which == "its parent" ? parent : object;
+        first.actionHook = "Disable";
+        first.action = [&](Recorder& self) {
+            self.action = nullptr;
+            switched.SetActive(true);
+        };
+        Take();
+        switched.SetActive(false);
+        EXPECT_EQ(Take(), (Journal{"first:Disable", "first:Enable"}));
+        EXPECT_TRUE(first.IsActiveAndEnabled());
+        EXPECT_TRUE(second.IsActiveAndEnabled());
+        EXPECT_TRUE(child.IsActiveAndEnabled());
+        world.Step();
+        EXPECT_EQ(Take(), (Journal{"first:FirstFrame", "second:FirstFrame", "child:FirstFrame", "first:Frame",
+                                   "second:Frame", "child:Frame"}));
+        eng::Destroy(parent);
+        world.Step();
+        Take();
+    }
+}
+
+TEST_F(LifecycleTest, TieBreakIsCreationOrderEvenForAComponentEnabledLater) {
+    struct Case {
+        const char* name;
+        // Adds a component that is created before "late" but enabled after it, by `release`.
+        std::function<Recorder&(eng::SceneObject&)> addHeldBack;
+        std::function<void(Recorder&)> release;
+    };
+    const Case cases[] = {
+        {"disabled at first",
+         [&](eng::SceneObject& object) -> Recorder& {
+             auto recorder = std::make_unique<Recorder>(&journal, "early");
+             recorder->SetEnabled(false);
+             auto& attached = static_cast<Recorder&>(object.AttachComponent(std::move(recorder)));
+             world.World().ActivateComponent(attached);
+             return attached;
+         },
+         [](Recorder& early) { early.SetEnabled(true); }},
+        {"on an inactive object",
+         [&](eng::SceneObject& object) -> Recorder& {
+             object.SetActive(false);
+             return Add(object, "early");
+         },
+         [](Recorder& early) { early.GetObject().SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorder& early = c.addHeldBack(eng::CreateObject("Early"));
+        Add(eng::CreateObject("Late"), "late");
+        c.release(early);
+        Take();
+        world.Step();
+        EXPECT_EQ(Take(), (Journal{"early:FirstFrame", "late:FirstFrame", "early:Frame", "late:Frame"}));
+        for (Recorder* recorder : eng::FindAll<Recorder>())
+            eng::Destroy(recorder->GetObject());
+        world.Step();
+        Take();
+    }
+}
+
+TEST_F(LifecycleTest, ChildMovedOutInItsParentsDestroyHookLivesOnWhereItLands) {
+    eng::SceneObject& elsewhere = eng::CreateObject("Elsewhere");
+    eng::SceneObject& hidden = eng::CreateObject("Hidden");
+    hidden.SetActive(false);
+    struct Case {
+        const char* name;
+        std::function<void(eng::SceneObject&)> move;
+        bool enabledWhereItLands;
+    };
+    const Case cases[] = {
+        {"to the scene's roots", [](eng::SceneObject& child) { child.SetParent(nullptr); }, true},
+        {"under an active object", [&](eng::SceneObject& child) { child.SetParent(&elsewhere); }, true},
+        {"to the persistent scene",
+         [&](eng::SceneObject& child) { world.World().KeepAcrossSceneLoads(child); }, true},
+        {"under an inactive object", [&](eng::SceneObject& child) { child.SetParent(&hidden); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::SceneObject& parent = eng::CreateObject("Parent");
+        eng::SceneObject& child = eng::CreateObject("Child", &parent);
+        Recorder& mover = Add(parent, "parent");
+        Recorder& moved = Add(child, "child");
+        mover.recordFrames = moved.recordFrames = false;
+        mover.actionHook = "Destroy";
+        mover.action = [&](Recorder&) { c.move(child); };
+        world.Step();
+        const eng::Ref<Recorder> ref(&moved);
+        eng::Destroy(parent);
+        Take();
+        world.Step();
+        ASSERT_TRUE(ref);
+        EXPECT_EQ(moved.IsActiveAndEnabled(), c.enabledWhereItLands);
+        const Journal expected =
+            c.enabledWhereItLands
+                ? Journal{"parent:Disable", "child:Disable", "parent:Destroy", "child:Enable"}
+                : Journal{"parent:Disable", "child:Disable", "parent:Destroy"};
+        EXPECT_EQ(Take(), expected);
+        moved.recordFrames = true;
+        world.Step();
+        EXPECT_EQ(Take(), c.enabledWhereItLands ? Journal{"child:Frame"} : Journal{});
+        eng::Destroy(child);
+        world.Step();
+        Take();
+    }
+    hidden.SetActive(true);
+    EXPECT_TRUE(Take().empty()) << "the one left under the inactive object went with its own destruction";
 }
 
 TEST(FindTest, FindAllFollowsSceneLoadOrderThenDepthFirstFileOrder) {

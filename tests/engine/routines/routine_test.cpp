@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/object/world.h"
+#include "support/recorder.h"
 #include "support/test_world.h"
 
 namespace {
@@ -116,6 +119,69 @@ TEST_F(RoutineTest, StopByHandleLeavesOthersRunning) {
     flag = true;
     world.Step();
     EXPECT_EQ(journal, (Journal{"flag"}));
+}
+
+TEST_F(RoutineTest, OnlyAnActiveAndEnabledOwnerCanStartOne) {
+    using testsupport::Recorder;
+    using Start = std::function<void()>;
+    struct Case {
+        const char* name;
+        // Leaves the owner unable to run routines and calls `start` while it is so.
+        std::function<void(Recorder&, const Start&)> startWhileIdle;
+        // Makes it able again; the refused routine must still not run.
+        std::function<void(Recorder&)> revive;
+    };
+    const Case cases[] = {
+        {"disabled",
+         [](Recorder& r, const Start& start) {
+             r.SetEnabled(false);
+             start();
+         },
+         [](Recorder& r) { r.SetEnabled(true); }},
+        {"on an inactive object",
+         [](Recorder& r, const Start& start) {
+             r.GetObject().SetActive(false);
+             start();
+         },
+         [](Recorder& r) { r.GetObject().SetActive(true); }},
+        {"destruction requested",
+         [](Recorder& r, const Start& start) {
+             eng::Destroy(r);
+             start();
+         },
+         nullptr},
+        {"its object's destruction requested",
+         [](Recorder& r, const Start& start) {
+             eng::Destroy(r.GetObject());
+             start();
+         },
+         nullptr},
+        {"inside its disable hook",
+         [](Recorder& r, const Start& start) {
+             r.actionHook = "Disable";
+             r.action = [start](Recorder&) { start(); };
+             r.SetEnabled(false);
+         },
+         [](Recorder& r) {
+             r.action = nullptr;
+             r.SetEnabled(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        auto& recorder = *eng::CreateObject("Idle").AddComponent<Recorder>(nullptr, "idle");
+        eng::RoutineHandle handle;
+        const eng::ScopedLogCapture log;
+        c.startWhileIdle(recorder, [&] { handle = recorder.StartRoutine(Steps(journal)); });
+        EXPECT_FALSE(handle);
+        EXPECT_TRUE(log.Contains("StartRoutine", eng::LogLevel::Warning));
+        if (c.revive) c.revive(recorder);
+        world.Step(3);
+        EXPECT_TRUE(journal.empty());
+        if (c.revive) eng::Destroy(recorder.GetObject());
+        world.Step();
+    }
 }
 
 TEST_F(RoutineTest, ExceptionInARoutineIsContained) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <map>
 
@@ -180,6 +181,39 @@ TEST_F(SceneLoadingTest, UnloadEndsOnlyWhatIsStillInTheScene) {
     EXPECT_EQ(splash->GetObject().Name(), "Splash");
     EXPECT_EQ(&splash->GetScene(), &world.Scene())
         << "made while its scene unloads, it lands in one that stays";
+}
+
+TEST_F(SceneLoadingTest, ARootMovedOutByADestroyHookWhileItsSceneUnloadsLivesOn) {
+    world.Engine().LoadSceneAsync("Level_01");
+    world.Step();
+    eng::Scene& level = *world.World().FindScene("Level_01");
+    world.World().SetActiveScene(level);
+    eng::SceneObject& player = eng::CreateObject("Player");
+    auto& kept = *player.AddComponent<testsupport::Recorder>(&journal, "player");
+    kept.recordFrames = false;
+    auto& levelRoot = *level.Root(0)->GetComponent<testsupport::Recorder>();
+    levelRoot.recordFrames = false;
+    levelRoot.actionHook = "Destroy";
+    levelRoot.action = [&](testsupport::Recorder&) { world.World().KeepAcrossSceneLoads(player); };
+    world.Step();
+    journal.clear();
+
+    world.Engine().UnloadSceneAsync("Level_01");
+    world.Step();
+    EXPECT_EQ(journal, (Journal{"Level_01:Disable", "player:Disable", "Level_01:Destroy", "player:Enable",
+                                "unloaded Level_01"}));
+    EXPECT_TRUE(kept.IsActiveAndEnabled());
+    EXPECT_EQ(player.GetScene().Name(), eng::World::kPersistentSceneName);
+}
+
+TEST(SceneTest, RootOutsideItsBoundsIsNull) {
+    testsupport::TestWorld world;
+    eng::CreateObject("Only");
+    for (const int index : {-1, 1, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(world.Scene().Root(index), nullptr);
+    }
+    EXPECT_NE(world.Scene().Root(0), nullptr);
 }
 
 TEST_F(SceneLoadingTest, ThePersistentSceneIsNeverTheFallbackWhileAnotherRemains) {

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/core/errors.h"
+
 #include "engine/object/world.h"
 #include "support/recorder.h"
 #include "support/test_world.h"
@@ -27,6 +34,115 @@ TEST(FrameTimeTest, AStallDoesNotLeapTheGameClock) {
     world.Step(1, 5.0);
     EXPECT_NEAR(eng::Time::Delta(), 1.0 / 3.0, 1e-6);
     EXPECT_FLOAT_EQ(eng::Time::RealDelta(), 5.0f);
+}
+
+TEST(FrameTimeTest, AClockThatStepsBackGivesAZeroDelta) {
+    TestWorld world;
+    world.Step(1, 1.0);
+    const double real = eng::Time::RealTimeSinceStartup();
+    const double game = eng::Time::GameTime();
+    world.Clock().Set(0.25);
+    world.Engine().Step();
+    EXPECT_EQ(eng::Time::RealDelta(), 0.0f);
+    EXPECT_EQ(eng::Time::Delta(), 0.0f);
+    EXPECT_EQ(eng::Time::GameTime(), game);
+    EXPECT_GE(eng::Time::RealTimeSinceStartup(), real) << "real time does not go back either";
+    world.Step(1, 0.1);
+    EXPECT_FLOAT_EQ(eng::Time::RealDelta(), 0.1f) << "counted from the clock's new reading";
+}
+
+TEST(FrameTimeTest, SetScaleRefusesWhatIsNotAFiniteNonNegativeNumber) {
+    TestWorld world;
+    eng::Time::SetScale(0.5f);
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        float scale;
+        const char* named;
+    };
+    const Case cases[] = {{kInfinity, "Infinity"},
+                          {-kInfinity, "-Infinity"},
+                          {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+                          {-1.0f, "-1"},
+                          {-1e-6f, "-1E-06"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        try {
+            eng::Time::SetScale(c.scale);
+            FAIL() << "accepted";  // stops here: stepping at such a scale could hang
+        } catch (const eng::ArgumentOutOfRangeError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+        }
+        EXPECT_FLOAT_EQ(eng::Time::Scale(), 0.5f);
+    }
+    world.Step(1, 0.1);
+    EXPECT_FLOAT_EQ(eng::Time::Delta(), 0.05f);
+    EXPECT_TRUE(std::isfinite(eng::Time::GameTime()));
+}
+
+TEST(FrameTimeTest, SetScaleCapsAtTheMaximum) {
+    TestWorld world;
+    const float cases[][2] = {
+        {0.0f, 0.0f}, {2.5f, 2.5f}, {100.0f, 100.0f}, {1000.0f, 100.0f}, {3e38f, 100.0f}};
+    for (const auto& [scale, expected] : cases) {
+        SCOPED_TRACE(scale);
+        eng::Time::SetScale(scale);
+        EXPECT_FLOAT_EQ(eng::Time::Scale(), expected);
+    }
+}
+
+TEST(FrameTimeTest, FixedStepsPerFrameAreBoundedAndTheRestIsDropped) {
+    struct Case {
+        float scale;
+        double frame;
+        int expectedSteps;
+    };
+    // 17 = ceil((1/3) / 0.02): what the longest accepted frame needs at scale 1.
+    const Case cases[] = {{1.0f, 5.0, 16}, {100.0f, 5.0, 17}, {100.0f, 1.0 / 60.0, 17}, {1000.0f, 5.0, 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scale << " x " << c.frame << " s");
+        TestWorld world;
+        std::vector<std::string> journal;
+        auto* recorder = eng::CreateObject("R").AddComponent<testsupport::Recorder>(&journal, "r");
+        recorder->recordFrames = false;
+        recorder->recordFixed = true;
+        world.Step(1, 0.0);  // started, so that it takes fixed steps
+        journal.clear();
+        eng::Time::SetScale(c.scale);
+        world.Step(1, c.frame);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:Fixed"), c.expectedSteps);
+        journal.clear();
+        eng::Time::SetScale(1.0f);
+        world.Step(1, 0.01);
+        EXPECT_LE(std::count(journal.begin(), journal.end(), "r:Fixed"), 1) << "the rest was dropped";
+    }
+}
+
+TEST(FrameTimeTest, TheEngineRefusesStepsThatCouldNeverEnd) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float fixedDelta;
+        float maxDelta;
+        const char* named;
+    };
+    const Case cases[] = {{0.0f, 0.3f, "fixedDelta"},
+                          {-0.02f, 0.3f, "fixedDelta"},
+                          {kNaN, 0.3f, "fixedDelta"},
+                          {0.02f, 0.0f, "maxDelta"},
+                          {0.02f, kNaN, "maxDelta"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fixedDelta << " / " << c.maxDelta);
+        eng::ManualClock clock;
+        eng::EngineSettings settings;
+        settings.fixedDelta = c.fixedDelta;
+        settings.maxDelta = c.maxDelta;
+        try {
+            eng::Engine engine(clock, settings);
+            FAIL() << "accepted";
+        } catch (const eng::ArgumentOutOfRangeError& error) {
+            EXPECT_EQ(error.ParamName(), c.named);
+        }
+    }
+    TestWorld afterwards;  // nothing is left behind
 }
 
 TEST(FrameTimeTest, FixedStepsRunOnGameTime) {
