@@ -31,11 +31,11 @@ std::string FieldNames(const TypeInfo& type) {
 
 namespace detail {
 
-void AddField(TypeInfo& info, std::string name, decltype(FieldInfo::bind) bind) {
+void AddField(TypeInfo& info, std::string name, bool required, decltype(FieldInfo::bind) bind) {
     const bool taken = std::any_of(info.fields.begin(), info.fields.end(),
                                    [&](const FieldInfo& field) { return field.name == name; });
     if (taken) throw InvalidOperationError("Field '" + name + "' of '" + info.name + "' is declared twice");
-    info.fields.push_back({std::move(name), std::move(bind)});
+    info.fields.push_back({std::move(name), required, std::move(bind)});
 }
 
 }  // namespace detail
@@ -81,6 +81,17 @@ std::string TypeRegistry::DisplayName(std::type_index type) const {
 
 void TypeRegistry::BindFields(const TypeInfo& type, void* self, const nlohmann::json& fields,
                               BindContext& context, const std::string& path) const {
+    BindOverrides(type, self, fields, context, path);
+    for (const FieldInfo& field : type.fields) {
+        if (field.required && !fields.contains(field.name)) {
+            context.Fail(JsonChild(path, field.name),
+                         "missing required reference '" + field.name + "' of " + type.name);
+        }
+    }
+}
+
+void TypeRegistry::BindOverrides(const TypeInfo& type, void* self, const nlohmann::json& fields,
+                                 BindContext& context, const std::string& path) const {
     if (!fields.is_object())
         context.Fail(path, "expected an object of fields, found " + DescribeJson(fields));
     for (const auto& item : fields.items()) {

@@ -26,6 +26,8 @@ enum class TypeKind { Component, Asset, Record, Enum };
 
 struct FieldInfo {
     std::string name;
+    // An asset reference that is not nullable: a file must give it, and not as null.
+    bool required = false;
     // self points at the registered type itself (not a base).
     std::function<void(void* self, const nlohmann::json& value, BindContext& context,
                        const std::string& path)>
@@ -47,7 +49,12 @@ struct TypeInfo {
 
 namespace detail {
 // Throws InvalidOperationError when the type already has a field of that name.
-void AddField(TypeInfo& info, std::string name, decltype(FieldInfo::bind) bind);
+void AddField(TypeInfo& info, std::string name, bool required, decltype(FieldInfo::bind) bind);
+
+template <class M>
+inline constexpr bool kIsAssetList = false;
+template <class A>
+inline constexpr bool kIsAssetList<std::vector<std::shared_ptr<A>>> = true;
 }  // namespace detail
 
 // Declares fields of one registered type; returned by the registration calls for chaining.
@@ -57,18 +64,55 @@ class TypeBuilder {
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     // The field's kind follows from the member's type; see detail::BindValue for what is supported.
+    // An asset reference declared here is required: a file that leaves it out or sets it to null fails.
     template <class M, class Owner>
     TypeBuilder& Field(std::string name, M Owner::*member) {
+        return Add(std::move(name), member, detail::IsSharedPtr<M>::value, false);
+    }
+
+    // An asset reference (or a list of them) that may be null or left out.
+    template <class M, class Owner>
+    TypeBuilder& NullableField(std::string name, M Owner::*member) {
+        static_assert(detail::IsSharedPtr<M>::value || detail::kIsAssetList<M>,
+                      "only asset references are nullable");
+        return Add(std::move(name), member, false, true);
+    }
+
+    // A scene name (or a list of them) that the catalogue must have, so a misspelt one fails where it
+    // is written instead of when play reaches it.
+    template <class M, class Owner>
+    TypeBuilder& SceneField(std::string name, M Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the registered type");
+        static_assert(std::is_same_v<M, std::string> || std::is_same_v<M, std::vector<std::string>>,
+                      "scene names are strings");
         detail::AddField(
-            info_, std::move(name),
+            info_, std::move(name), false,
             [member](void* self, const nlohmann::json& value, BindContext& context, const std::string& path) {
-                detail::BindValue(static_cast<T*>(self)->*member, value, context, path);
+                M& target = static_cast<T*>(self)->*member;
+                detail::BindValue(target, value, context, path);
+                if constexpr (std::is_same_v<M, std::string>) {
+                    detail::ExpectScene(target, context, path);
+                } else {
+                    for (std::size_t i = 0; i < target.size(); ++i)
+                        detail::ExpectScene(target[i], context, JsonChild(path, i));
+                }
             });
         return *this;
     }
 
   private:
+    template <class M, class Owner>
+    TypeBuilder& Add(std::string name, M Owner::*member, bool required, bool nullable) {
+        static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the registered type");
+        detail::AddField(info_, std::move(name), required,
+                         [member, nullable](void* self, const nlohmann::json& value, BindContext& context,
+                                            const std::string& path) {
+                             detail::BindValue(static_cast<T*>(self)->*member, value, context, path,
+                                               nullable);
+                         });
+        return *this;
+    }
+
     TypeInfo& info_;
 };
 
@@ -133,9 +177,13 @@ class TypeRegistry {
     // The registered name, or the C++ name for types that are not registered (messages only).
     std::string DisplayName(std::type_index type) const;
 
-    // Binds a JSON object of fields onto an instance; unknown keys are errors, absent ones keep defaults.
+    // Binds a JSON object of fields onto a fresh instance; unknown keys are errors, absent ones keep
+    // their defaults, except required references, which fail at the path they are missing from.
     void BindFields(const TypeInfo& type, void* self, const nlohmann::json& fields, BindContext& context,
                     const std::string& path) const;
+    // The same over an instance already bound (a template's root): only the keys given change.
+    void BindOverrides(const TypeInfo& type, void* self, const nlohmann::json& fields, BindContext& context,
+                       const std::string& path) const;
 
   private:
     TypeInfo& Add(std::string name, TypeKind kind, std::type_index type);
