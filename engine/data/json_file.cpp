@@ -103,7 +103,7 @@ class DocumentBuilder final : public nlohmann::json_sax<nlohmann::json> {
         return true;
     }
 
-    // The JSON pointer of the first `count` open containers' innermost one ("" for the document).
+    // The JSON pointer of the count-th open container from the outside; the first is the document, "".
     std::string PathOfOpen(std::size_t count) const {
         std::string path;
         for (std::size_t i = 0; i + 1 < count; ++i) {

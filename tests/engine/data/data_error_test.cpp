@@ -56,6 +56,17 @@ std::string NestedPath(int depth) {
     return "/objects/0" + ChildrenPath(depth - 1);
 }
 
+// A scene placing T0, whose root places T1, and so on up to T<count - 1>.
+Files TemplateChain(int count) {
+    Files files{{"scenes/S.scene.json", Scene(R"({ "template": "T0" })")}};
+    for (int i = 0; i < count; ++i) {
+        const std::string next =
+            i + 1 < count ? R"({ "template": "T)" + std::to_string(i + 1) + R"(" })" : "{}";
+        files["templates/T" + std::to_string(i) + ".template.json"] = R"({ "root": )" + next + " }";
+    }
+    return files;
+}
+
 const char* const kSceneFile = "scenes/S.scene.json";
 const char* const kHitFile = "audio/Hit.asset.json";
 const char* const kHit = R"({ "type": "eng.AudioClip" })";
@@ -269,6 +280,8 @@ const BadFileCase kBadFiles[] = {
      "templates/T.template.json",
      "/root" + ChildrenPath(kMaxObjectDepth + 1 - 40),
      "objects nest more than 64 deep"},
+    {"TemplateRootsPlaceEachOtherTooDeep", TemplateChain(kMaxObjectDepth + 2), "templates/T63.template.json",
+     "/root/template", "templates are placed inside each other more than 64 deep"},
     {"JsonNestsTooDeep",
      {{kSceneFile, Scene(Nested(20000))}},
      kSceneFile,
