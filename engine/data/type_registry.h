@@ -64,7 +64,8 @@ class TypeBuilder {
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     // The field's kind follows from the member's type; see detail::BindValue for what is supported.
-    // An asset reference declared here is required: a file that leaves it out or sets it to null fails.
+    // An asset reference declared here is required: a file that leaves it out or sets it to null fails
+    // (a list of them may be left out, but no element may be null).
     template <class M, class Owner>
     TypeBuilder& Field(std::string name, M Owner::*member) {
         return Add(std::move(name), member, detail::IsSharedPtr<M>::value, false);

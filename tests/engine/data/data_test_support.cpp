@@ -60,6 +60,7 @@ void RegisterTestTypes(TypeRegistry& types) {
     types.Component<Portal>("test.Portal")
         .Field("sound", &Portal::sound)
         .NullableField("echo", &Portal::echo)
+        .Field("chimes", &Portal::chimes)
         .SceneField("destination", &Portal::destination)
         .SceneField("route", &Portal::route);
     types.Asset<Itinerary>("test.Itinerary").SceneField("stops", &Itinerary::stops);

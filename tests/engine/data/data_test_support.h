@@ -77,6 +77,7 @@ class Portal : public Component {
   public:
     std::shared_ptr<AudioClip> sound;
     std::shared_ptr<AudioClip> echo;
+    std::vector<std::shared_ptr<AudioClip>> chimes;
     std::string destination;
     std::vector<std::string> route;
 };
