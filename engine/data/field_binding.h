@@ -85,6 +85,14 @@ concept IsRef = requires {
 template <class T>
 inline constexpr bool kUnsupportedField = false;
 
+// A registered record held by value: any struct that is none of the kinds above.
+template <class M>
+inline constexpr bool kIsRecord =
+    std::is_class_v<M> && !std::is_same_v<M, std::string> && !std::is_same_v<M, Vec2> &&
+    !std::is_same_v<M, Vec3> && !std::is_same_v<M, Vec4> && !std::is_same_v<M, Quat> &&
+    !std::is_same_v<M, Color> && !std::is_same_v<M, AnimationCurve> && !IsVector<M>::value &&
+    !IsSharedPtr<M>::value && !IsRef<M>;
+
 template <class C>
 bool AssignReference(Ref<C>& target, SceneObject& object) {
     if constexpr (std::is_same_v<C, SceneObject>) {
@@ -174,7 +182,7 @@ void BindValue(M& target, const nlohmann::json& value, BindContext& context, con
                 std::move(*id), path, DescribeReferenceTarget<C>(context),
                 [&target](SceneObject& object) { return AssignReference(target, object); });
         }
-    } else if constexpr (std::is_class_v<M>) {
+    } else if constexpr (kIsRecord<M>) {
         BindRecord(typeid(M), &target, value, context, path);
     } else {
         static_assert(kUnsupportedField<M>, "unsupported field type");

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,14 +25,23 @@ namespace eng {
 
 enum class TypeKind { Component, Asset, Record, Enum };
 
+class TypeRegistry;
+
+// A required asset reference that an instance still holds as null.
+struct MissingReference {
+    std::string path;  // JSON pointer below the instance, e.g. "/stop/bell"
+    std::string what;
+};
+
 struct FieldInfo {
     std::string name;
-    // An asset reference that is not nullable: a file must give it, and not as null.
-    bool required = false;
     // self points at the registered type itself (not a base).
     std::function<void(void* self, const nlohmann::json& value, BindContext& context,
                        const std::string& path)>
         bind;
+    // Set for required asset references and records: the first such reference of self still null,
+    // with a path below this field ("" for the field itself).
+    std::function<std::optional<MissingReference>(const void* self, const TypeRegistry& types)> missing;
 };
 
 // A designer-visible type: its full name and its field table (or, for an enum, its value names).
@@ -49,7 +59,12 @@ struct TypeInfo {
 
 namespace detail {
 // Throws InvalidOperationError when the type already has a field of that name.
-void AddField(TypeInfo& info, std::string name, bool required, decltype(FieldInfo::bind) bind);
+void AddField(TypeInfo& info, std::string name, decltype(FieldInfo::bind) bind,
+              decltype(FieldInfo::missing) missing = {});
+
+// TypeRegistry::FindMissing, for field tables declared before the registry.
+std::optional<MissingReference> FindMissing(const TypeRegistry& types, std::type_index type,
+                                            const void* self);
 
 template <class M>
 inline constexpr bool kIsAssetList = false;
@@ -65,10 +80,23 @@ class TypeBuilder {
 
     // The field's kind follows from the member's type; see detail::BindValue for what is supported.
     // An asset reference declared here is required: a file that leaves it out or sets it to null fails
-    // (a list of them may be left out, but no element may be null).
+    // (a list of them may be left out, but no element may be null), and so do the required references
+    // of a record declared here.
     template <class M, class Owner>
     TypeBuilder& Field(std::string name, M Owner::*member) {
-        return Add(std::move(name), member, detail::IsSharedPtr<M>::value, false);
+        decltype(FieldInfo::missing) missing;
+        if constexpr (detail::IsSharedPtr<M>::value) {
+            missing = [member](const void* self, const TypeRegistry&) -> std::optional<MissingReference> {
+                if (static_cast<const T*>(self)->*member != nullptr) return std::nullopt;
+                return MissingReference{};
+            };
+        } else if constexpr (detail::kIsRecord<M>) {
+            // A record left out keeps its defaults, whose required references are as unset as any.
+            missing = [member](const void* self, const TypeRegistry& types) {
+                return detail::FindMissing(types, typeid(M), &(static_cast<const T*>(self)->*member));
+            };
+        }
+        return Add(std::move(name), member, false, std::move(missing));
     }
 
     // An asset reference (or a list of them) that may be null or left out.
@@ -76,7 +104,7 @@ class TypeBuilder {
     TypeBuilder& NullableField(std::string name, M Owner::*member) {
         static_assert(detail::IsSharedPtr<M>::value || detail::kIsAssetList<M>,
                       "only asset references are nullable");
-        return Add(std::move(name), member, false, true);
+        return Add(std::move(name), member, true);
     }
 
     // A scene name (or a list of them) that the catalogue must have, so a misspelt one fails where it
@@ -87,7 +115,7 @@ class TypeBuilder {
         static_assert(std::is_same_v<M, std::string> || std::is_same_v<M, std::vector<std::string>>,
                       "scene names are strings");
         detail::AddField(
-            info_, std::move(name), false,
+            info_, std::move(name),
             [member](void* self, const nlohmann::json& value, BindContext& context, const std::string& path) {
                 M& target = static_cast<T*>(self)->*member;
                 detail::BindValue(target, value, context, path);
@@ -103,14 +131,16 @@ class TypeBuilder {
 
   private:
     template <class M, class Owner>
-    TypeBuilder& Add(std::string name, M Owner::*member, bool required, bool nullable) {
+    TypeBuilder& Add(std::string name, M Owner::*member, bool nullable,
+                     decltype(FieldInfo::missing) missing = {}) {
         static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the registered type");
-        detail::AddField(info_, std::move(name), required,
-                         [member, nullable](void* self, const nlohmann::json& value, BindContext& context,
-                                            const std::string& path) {
-                             detail::BindValue(static_cast<T*>(self)->*member, value, context, path,
-                                               nullable);
-                         });
+        detail::AddField(
+            info_, std::move(name),
+            [member, nullable](void* self, const nlohmann::json& value, BindContext& context,
+                               const std::string& path) {
+                detail::BindValue(static_cast<T*>(self)->*member, value, context, path, nullable);
+            },
+            std::move(missing));
         return *this;
     }
 
@@ -178,13 +208,17 @@ class TypeRegistry {
     // The registered name, or the C++ name for types that are not registered (messages only).
     std::string DisplayName(std::type_index type) const;
 
-    // Binds a JSON object of fields onto a fresh instance; unknown keys are errors, absent ones keep
-    // their defaults, except required references, which fail at the path they are missing from.
+    // Binds a JSON object of fields onto an instance; unknown keys are errors, absent ones keep their
+    // values, except required references still null, which fail at the path they are missing from.
     void BindFields(const TypeInfo& type, void* self, const nlohmann::json& fields, BindContext& context,
                     const std::string& path) const;
-    // The same over an instance already bound (a template's root): only the keys given change.
+    // The same over an instance already bound and checked (a template's root): only the keys given
+    // change.
     void BindOverrides(const TypeInfo& type, void* self, const nlohmann::json& fields, BindContext& context,
                        const std::string& path) const;
+    // The first required reference of an instance of a registered type (or of the records it holds)
+    // that is null; nothing for a type that is not registered.
+    std::optional<MissingReference> FindMissing(std::type_index type, const void* self) const;
 
   private:
     TypeInfo& Add(std::string name, TypeKind kind, std::type_index type);

@@ -61,8 +61,10 @@ void RegisterTestTypes(TypeRegistry& types) {
         .Field("sound", &Portal::sound)
         .NullableField("echo", &Portal::echo)
         .Field("chimes", &Portal::chimes)
+        .Field("stop", &Portal::stop)
         .SceneField("destination", &Portal::destination)
         .SceneField("route", &Portal::route);
+    types.Record<Stop>("test.Stop").Field("bell", &Stop::bell).Field("wait", &Stop::wait);
     types.Asset<Itinerary>("test.Itinerary").SceneField("stops", &Itinerary::stops);
     types.Record<Tuning>("test.Tuning").Field("range", &Tuning::range).Field("names", &Tuning::names);
     types.Record<Range>("test.Range").Field("min", &Range::min).Field("max", &Range::max);

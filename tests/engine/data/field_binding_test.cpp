@@ -88,7 +88,8 @@ TEST(FieldBinding, NullableReferencesMayBeNullAndSceneNamesBindAsStrings) {
         {"audio/Hit.asset.json", R"({ "type": "eng.AudioClip" })"},
         {"scenes/Next.scene.json", R"({ "objects": [] })"},
         {"scenes/S.scene.json", R"({ "objects": [ { "components": [ { "type": "test.Portal", "fields": {
-            "sound": "Hit", "echo": null, "destination": "Next", "route": [ "S", "Next" ] } } ] } ] })"},
+            "sound": "Hit", "echo": null, "stop": { "bell": "Hit" }, "destination": "Next",
+            "route": [ "S", "Next" ] } } ] } ] })"},
     });
     DataHarness harness(content.Root());
     Scene& scene = harness.engine->Boot("S");
@@ -98,6 +99,22 @@ TEST(FieldBinding, NullableReferencesMayBeNullAndSceneNamesBindAsStrings) {
     EXPECT_EQ(portal.echo, nullptr);
     EXPECT_EQ(portal.destination, "Next");
     EXPECT_THAT(portal.route, ElementsAre("S", "Next"));
+}
+
+TEST(FieldBinding, AnOverrideOfPartOfARecordKeepsTheReferencesTheTemplateSet) {
+    const TempContent content(Files{
+        {"audio/Hit.asset.json", R"({ "type": "eng.AudioClip" })"},
+        {"templates/Gate.template.json", R"({ "root": { "components": [ { "type": "test.Portal",
+            "fields": { "sound": "Hit", "stop": { "bell": "Hit", "wait": 1 } } } ] } })"},
+        {"scenes/S.scene.json", R"({ "objects": [
+            { "template": "Gate", "overrides": { "test.Portal": { "stop": { "wait": 2 } } } } ] })"},
+    });
+    DataHarness harness(content.Root());
+    Scene& scene = harness.engine->Boot("S");
+
+    const auto& portal = *scene.Root(0)->GetComponent<Portal>();
+    EXPECT_EQ(portal.stop.bell, harness.catalogue->Load<AudioClip>("Hit"));
+    EXPECT_FLOAT_EQ(portal.stop.wait, 2.0f);
 }
 
 }  // namespace
