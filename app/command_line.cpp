@@ -17,7 +17,8 @@ bool ParseNumber(std::string_view text, T& value) {
 
 const char* Usage() {
     return "usage: vantrel [--headless] [--frames N] [--seed S] [--data-dir DIR] [--content DIR]\n"
-           "       vantrel --print-save FILE";
+           "       vantrel --print-save FILE\n"
+           "       vantrel --check-content [DIR]";
 }
 
 std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv,
@@ -54,6 +55,14 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
             const auto text = value();
             if (!text || text->empty()) return CommandLineError{"--print-save needs a save file"};
             options.printSave = std::filesystem::path(*text);
+        } else if (arg == "--check-content") {
+            options.checkContent = true;
+            // The folder is optional: the next word is it unless it is another option.
+            if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) {
+                const std::string_view text = argv[++i];
+                if (text.empty()) return CommandLineError{"--check-content needs a directory or nothing"};
+                options.contentDir = std::filesystem::path(text);
+            }
         } else {
             return CommandLineError{"unknown option '" + std::string(arg) + "'"};
         }

@@ -16,6 +16,8 @@ struct RunOptions {
     std::filesystem::path contentDir;
     // Set by --print-save: print this save file instead of running.
     std::optional<std::filesystem::path> printSave;
+    // Set by --check-content: check every file of contentDir instead of running.
+    bool checkContent = false;
 };
 
 struct CommandLineError {
@@ -23,6 +25,7 @@ struct CommandLineError {
 };
 
 // vantrel [--headless] [--frames N] [--seed S] [--data-dir DIR] [--content DIR] | vantrel --print-save FILE
+// | vantrel --check-content [DIR]
 std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv,
                                                             std::filesystem::path defaultContent);
 

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/catalogue_binding.h"
 #include "commons/utility/debug_wrapper.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -27,15 +28,6 @@ class StdoutLogSink final : public eng::ILogSink {
     void Write(eng::LogLevel level, std::string_view message, const eng::Object*) override {
         std::cout << '[' << eng::LogLevelName(level) << "] " << message << '\n';
     }
-};
-
-// Unbinds the catalogue however the run ends, so nothing can reach it once it is gone.
-class CatalogueBinding {
-  public:
-    explicit CatalogueBinding(eng::Catalogue& catalogue) { eng::Assets::Bind(&catalogue); }
-    ~CatalogueBinding() { eng::Assets::Bind(nullptr); }
-    CatalogueBinding(const CatalogueBinding&) = delete;
-    CatalogueBinding& operator=(const CatalogueBinding&) = delete;
 };
 
 bool IsContentFault(const std::exception_ptr& fault) {

@@ -1,6 +1,7 @@
 #include <iostream>
 #include <variant>
 
+#include "app/check_content.h"
 #include "app/command_line.h"
 #include "app/headless_runner.h"
 #include "app/print_save.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     }
     const RunOptions& options = std::get<RunOptions>(parsed);
     if (options.printSave) return PrintSave(*options.printSave, std::cout, std::cerr);
+    if (options.checkContent) return CheckContent(options.contentDir, std::cout);
     quellon::Vantrel::RegisterPersistenceKinds();
     if (!options.headless) {
         std::cerr << "vantrel: the desktop front end is not built yet; running headless\n";

@@ -8,12 +8,12 @@ namespace quellon::Commons::Levels {
 
 void RegisterLevelTypes(eng::TypeRegistry& types) {
     types.Asset<LevelScenes>("quellon.Commons.Levels.LevelScenes")
-        .Field("names", &LevelScenes::names)
+        .SceneField("names", &LevelScenes::names)
         .Field("levelNamePrefix", &LevelScenes::levelNamePrefix);
     types.Component<Scenes>("quellon.Commons.Levels.Scenes")
         .Field("loadLevelOnStart", &Scenes::loadLevelOnStart)
-        .Field("mainSceneName", &Scenes::mainSceneName)
-        .Field("initSceneName", &Scenes::initSceneName)
+        .SceneField("mainSceneName", &Scenes::mainSceneName)
+        .SceneField("initSceneName", &Scenes::initSceneName)
         .Field("waitingDurationBeforeMenuLoad", &Scenes::waitingDurationBeforeMenuLoad);
 }
 

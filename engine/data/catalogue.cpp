@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kSceneSuffix = ".scene.json";
 constexpr std::string_view kTemplateSuffix = ".template.json";
 constexpr std::string_view kAssetSuffix = ".asset.json";
+constexpr std::string_view kUntagged = "Untagged";
 
 // Drops the top folder ("templates/Skins/Cap" -> "Skins/Cap"); a file directly in the root keeps its name.
 std::string NameBelowTopFolder(const std::filesystem::path& relative, std::string_view suffix) {
@@ -134,6 +135,17 @@ void Catalogue::ReadProject(const std::filesystem::path& path) {
     }
 }
 
+bool Catalogue::HasTag(std::string_view tag) const {
+    return tag == kUntagged || std::find(tags_.begin(), tags_.end(), tag) != tags_.end();
+}
+
+std::string Catalogue::TagList() const {
+    std::string list(kUntagged);
+    for (const std::string& tag : tags_)
+        list += ", " + tag;
+    return list;
+}
+
 std::vector<std::string> Catalogue::SceneNames() const {
     std::vector<std::string> names;
     for (const auto& [name, entry] : scenes_)
@@ -197,10 +209,12 @@ std::shared_ptr<Asset> Catalogue::ReadResource(const std::string& name, const En
                                 type->get<std::string>() + "'");
         }
         asset = info->createAsset();
-        if (const auto fields = document.json.find("fields"); fields != document.json.end()) {
-            BindContext context(*this, file, false);
-            types_.BindFields(*info, info->assetSelf(*asset), *fields, context, "/fields");
-        }
+        // Bound even when the file gives no fields, so that a required reference left out fails.
+        const auto fields = document.json.find("fields");
+        const nlohmann::json none = nlohmann::json::object();
+        BindContext context(*this, file, false);
+        types_.BindFields(*info, info->assetSelf(*asset), fields != document.json.end() ? *fields : none,
+                          context, "/fields");
         if (const std::optional<AssetFault> fault = asset->Validate())
             throw DataError(file, "/fields" + fault->field, fault->what);
     }

@@ -32,7 +32,11 @@ class Catalogue {
     const std::filesystem::path& Root() const { return root_; }
     const TypeRegistry& Types() const { return types_; }
     const LayerTable& LayerNames() const { return layers_; }
+    // The tags project.json declares; "Untagged", every object's first tag, is always there besides.
     const std::vector<std::string>& Tags() const { return tags_; }
+    bool HasTag(std::string_view tag) const;
+    // "Untagged, Player, ..." for messages.
+    std::string TagList() const;
 
     bool HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
     bool HasResource(std::string_view name) const { return resources_.find(name) != resources_.end(); }

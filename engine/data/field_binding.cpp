@@ -1,10 +1,12 @@
 #include "engine/data/field_binding.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/format.h"
+#include "engine/data/catalogue.h"
 #include "engine/data/type_registry.h"
 
 namespace eng::detail {
@@ -49,7 +51,7 @@ std::array<float, N> ReadFloats(const nlohmann::json& value, const BindContext& 
     if (!value.is_array() || value.size() != N) FailExpected(context, path, expected, value);
     std::array<float, N> floats{};
     for (std::size_t i = 0; i < N; ++i)
-        floats[i] = static_cast<float>(ReadNumber(value[i], context, JsonChild(path, i)));
+        floats[i] = ReadFloat(value[i], context, JsonChild(path, i));
     return floats;
 }
 
@@ -61,7 +63,7 @@ Keyframe ReadKeyframe(const nlohmann::json& value, const BindContext& context, c
             if (required) context.Fail(path, std::string("missing key '") + key + "'");
             return 0.0f;
         }
-        return static_cast<float>(ReadNumber(*it, context, JsonChild(path, key)));
+        return ReadFloat(*it, context, JsonChild(path, key));
     };
     return {number("time", true), number("value", true), number("inTangent", false),
             number("outTangent", false)};
@@ -87,6 +89,20 @@ std::int64_t ReadInt64(const nlohmann::json& value, const BindContext& context, 
 double ReadNumber(const nlohmann::json& value, const BindContext& context, const std::string& path) {
     if (!value.is_number()) FailExpected(context, path, "a number", value);
     return value.get<double>();
+}
+
+float ReadFloat(const nlohmann::json& value, const BindContext& context, const std::string& path) {
+    const double number = ReadNumber(value, context, path);
+    // Past the largest float a conversion is undefined and in practice infinite, which no game rule
+    // (a duration, a distance) survives.
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    if (!(std::abs(number) <= static_cast<double>(kLargest))) {
+        std::array<char, 32> largest{};
+        char* end = std::to_chars(largest.data(), largest.data() + largest.size(), kLargest).ptr;
+        const std::string text(largest.data(), end);
+        context.Fail(path, "expected a number from -" + text + " to " + text + ", found " + value.dump());
+    }
+    return static_cast<float>(number);
 }
 
 std::string ReadString(const nlohmann::json& value, const BindContext& context, const std::string& path) {
@@ -176,7 +192,17 @@ std::int64_t ReadEnum(std::type_index type, const nlohmann::json& value, const B
     if (info == nullptr || info->kind != TypeKind::Enum) {
         context.Fail(path, "the enum " + context.Types().DisplayName(type) + " is not registered");
     }
-    if (value.is_number()) return ReadInt64(value, context, path);
+    if (value.is_number()) {
+        // A number outside the values would reach code whose switch has no case for it.
+        const std::int64_t integer = ReadInt64(value, context, path);
+        std::string allowed;
+        for (const auto& [valueName, number] : info->enumValues) {
+            if (number == integer) return number;
+            allowed += (allowed.empty() ? "" : ", ") + valueName + " = " + std::to_string(number);
+        }
+        context.Fail(path,
+                     "unknown value " + value.dump() + " of " + info->name + " (allowed: " + allowed + ")");
+    }
     if (!value.is_string())
         FailExpected(context, path, "a value name of " + info->name + " or an integer", value);
     const std::string& name = value.get_ref<const std::string&>();
@@ -199,8 +225,11 @@ void BindRecord(std::type_index type, void* record, const nlohmann::json& value,
 }
 
 std::shared_ptr<Asset> ReadAsset(const nlohmann::json& value, const BindContext& context,
-                                 const std::string& path) {
-    if (value.is_null()) return nullptr;
+                                 const std::string& path, bool nullable) {
+    if (value.is_null()) {
+        if (!nullable) context.Fail(path, "expected a resource name, found null (the reference is required)");
+        return nullptr;
+    }
     if (!value.is_string()) FailExpected(context, path, "a resource name or null", value);
     return context.LoadAsset(value.get_ref<const std::string&>(), path);
 }
@@ -218,6 +247,10 @@ std::optional<std::string> ReadReferenceId(const nlohmann::json& value, const Bi
         FailExpected(context, path, "a reference \"@<id>\" or null", value);
     }
     return value.get_ref<const std::string&>().substr(1);
+}
+
+void ExpectScene(const std::string& name, const BindContext& context, const std::string& path) {
+    if (!context.GetCatalogue().HasScene(name)) context.Fail(path, "no scene named '" + name + "'");
 }
 
 std::string DescribeComponent(std::type_index type, const BindContext& context) {

@@ -29,6 +29,8 @@ bool ReadBool(const nlohmann::json& value, const BindContext& context, const std
 int ReadInt(const nlohmann::json& value, const BindContext& context, const std::string& path);
 std::int64_t ReadInt64(const nlohmann::json& value, const BindContext& context, const std::string& path);
 double ReadNumber(const nlohmann::json& value, const BindContext& context, const std::string& path);
+// A number that a float holds without becoming infinite.
+float ReadFloat(const nlohmann::json& value, const BindContext& context, const std::string& path);
 std::string ReadString(const nlohmann::json& value, const BindContext& context, const std::string& path);
 Vec2 ReadVec2(const nlohmann::json& value, const BindContext& context, const std::string& path);
 Vec3 ReadVec3(const nlohmann::json& value, const BindContext& context, const std::string& path);
@@ -41,19 +43,21 @@ Color ReadColor(const nlohmann::json& value, const BindContext& context, const s
 // times must increase.
 AnimationCurve ReadAnimationCurve(const nlohmann::json& value, const BindContext& context,
                                   const std::string& path);
-// A value name of the registered enum, or any integer.
+// A value name of the registered enum, or the integer of one of its values.
 std::int64_t ReadEnum(std::type_index type, const nlohmann::json& value, const BindContext& context,
                       const std::string& path);
 void BindRecord(std::type_index type, void* record, const nlohmann::json& value, BindContext& context,
                 const std::string& path);
-// nullptr for null.
+// nullptr for null, which only a nullable reference accepts.
 std::shared_ptr<Asset> ReadAsset(const nlohmann::json& value, const BindContext& context,
-                                 const std::string& path);
+                                 const std::string& path, bool nullable);
 [[noreturn]] void FailWrongAsset(std::type_index expected, const Asset& found, const BindContext& context,
                                  const std::string& path);
 // "@<id>" gives the id; null gives nothing.
 std::optional<std::string> ReadReferenceId(const nlohmann::json& value, const BindContext& context,
                                            const std::string& path);
+// Fails unless the catalogue has a scene of that name.
+void ExpectScene(const std::string& name, const BindContext& context, const std::string& path);
 std::string DescribeComponent(std::type_index type, const BindContext& context);
 void ExpectArray(const nlohmann::json& value, const BindContext& context, const std::string& path);
 
@@ -81,6 +85,14 @@ concept IsRef = requires {
 template <class T>
 inline constexpr bool kUnsupportedField = false;
 
+// A registered record held by value: any struct that is none of the kinds above.
+template <class M>
+inline constexpr bool kIsRecord =
+    std::is_class_v<M> && !std::is_same_v<M, std::string> && !std::is_same_v<M, Vec2> &&
+    !std::is_same_v<M, Vec3> && !std::is_same_v<M, Vec4> && !std::is_same_v<M, Quat> &&
+    !std::is_same_v<M, Color> && !std::is_same_v<M, AnimationCurve> && !IsVector<M>::value &&
+    !IsSharedPtr<M>::value && !IsRef<M>;
+
 template <class C>
 bool AssignReference(Ref<C>& target, SceneObject& object) {
     if constexpr (std::is_same_v<C, SceneObject>) {
@@ -107,8 +119,10 @@ std::string DescribeReferenceTarget(const BindContext& context) {
 }
 
 // Binds one JSON value into target, in place: element addresses stay put for the reference pass.
+// nullable: asset references (and the elements of lists of them) may be null.
 template <class M>
-void BindValue(M& target, const nlohmann::json& value, BindContext& context, const std::string& path) {
+void BindValue(M& target, const nlohmann::json& value, BindContext& context, const std::string& path,
+               bool nullable = false) {
     if constexpr (std::is_same_v<M, bool>) {
         target = ReadBool(value, context, path);
     } else if constexpr (std::is_same_v<M, int>) {
@@ -116,7 +130,7 @@ void BindValue(M& target, const nlohmann::json& value, BindContext& context, con
     } else if constexpr (std::is_same_v<M, std::int64_t>) {
         target = ReadInt64(value, context, path);
     } else if constexpr (std::is_same_v<M, float>) {
-        target = static_cast<float>(ReadNumber(value, context, path));
+        target = ReadFloat(value, context, path);
     } else if constexpr (std::is_same_v<M, double>) {
         target = ReadNumber(value, context, path);
     } else if constexpr (std::is_same_v<M, std::string>) {
@@ -143,13 +157,13 @@ void BindValue(M& target, const nlohmann::json& value, BindContext& context, con
             if constexpr (std::is_same_v<typename M::value_type, bool>) {
                 target[i] = ReadBool(value[i], context, JsonChild(path, i));
             } else {
-                BindValue(target[i], value[i], context, JsonChild(path, i));
+                BindValue(target[i], value[i], context, JsonChild(path, i), nullable);
             }
         }
     } else if constexpr (IsSharedPtr<M>::value) {
         using A = typename M::element_type;
         static_assert(std::is_base_of_v<Asset, A>, "shared fields hold assets");
-        std::shared_ptr<Asset> asset = ReadAsset(value, context, path);
+        std::shared_ptr<Asset> asset = ReadAsset(value, context, path, nullable);
         if (asset == nullptr) {
             target = nullptr;
         } else if constexpr (std::is_same_v<A, Asset>) {
@@ -168,7 +182,7 @@ void BindValue(M& target, const nlohmann::json& value, BindContext& context, con
                 std::move(*id), path, DescribeReferenceTarget<C>(context),
                 [&target](SceneObject& object) { return AssignReference(target, object); });
         }
-    } else if constexpr (std::is_class_v<M>) {
+    } else if constexpr (kIsRecord<M>) {
         BindRecord(typeid(M), &target, value, context, path);
     } else {
         static_assert(kUnsupportedField<M>, "unsupported field type");

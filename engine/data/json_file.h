@@ -16,7 +16,13 @@ struct JsonDocument {
     nlohmann::json json;
 };
 
-// Unreadable files and syntax errors (with line and column) throw DataError.
+// Arrays and objects nest at most this deep in a content file. Deeper files are refused while they are
+// read, so nothing that walks a document recursively can run out of stack.
+inline constexpr int kMaxJsonNesting = 256;
+
+// Every fault of the text throws DataError naming displayName: unreadable files, syntax errors and
+// numbers out of range (with line and column), nesting past kMaxJsonNesting and a key given twice in
+// one object (at its JSON path).
 JsonDocument ReadJsonFile(const std::filesystem::path& path, std::string displayName);
 
 // JSON pointer steps: "/objects" + 2 -> "/objects/2"; keys are escaped ("~" -> "~0", "/" -> "~1").

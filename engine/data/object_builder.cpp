@@ -33,14 +33,18 @@ ObjectBuilder::ObjectBuilder(Catalogue& catalogue, std::string file, std::vector
       templateChain_(std::move(templateChain)) {}
 
 SceneObject& ObjectBuilder::Build(const nlohmann::json& entry, const std::string& path, SceneObject* parent,
-                                  const RootPlacement* placement) {
+                                  const RootPlacement* placement, int depth) {
     if (entry.is_object() && entry.contains("template"))
-        return BuildPlacement(entry, path, parent, placement);
-    return BuildObject(entry, path, parent, placement);
+        return BuildPlacement(entry, path, parent, placement, depth);
+    return BuildObject(entry, path, parent, placement, depth);
 }
 
 SceneObject& ObjectBuilder::BuildObject(const nlohmann::json& entry, const std::string& path,
-                                        SceneObject* parent, const RootPlacement* placement) {
+                                        SceneObject* parent, const RootPlacement* placement, int depth) {
+    if (depth > kMaxObjectDepth) {
+        context_.Fail(path, "objects nest more than " + std::to_string(kMaxObjectDepth) +
+                                " deep (through \"children\" and placed templates)");
+    }
     ExpectObjectWithKeys(entry,
                          {"id", "name", "active", "layer", "tag", "transform", "components", "children"},
                          context_.File(), path);
@@ -76,8 +80,15 @@ SceneObject& ObjectBuilder::BuildObject(const nlohmann::json& entry, const std::
         }
         object.SetLayer(layer);
     }
-    if (const nlohmann::json* value = Find(entry, "tag"))
-        object.SetTag(detail::ReadString(*value, context_, JsonChild(path, "tag")));
+    if (const nlohmann::json* value = Find(entry, "tag")) {
+        const std::string tagPath = JsonChild(path, "tag");
+        std::string tag = detail::ReadString(*value, context_, tagPath);
+        if (!catalogue_.HasTag(tag)) {
+            context_.Fail(tagPath, "unknown tag '" + tag + "' (tags: " + catalogue_.TagList() +
+                                       "; declare more in project.json)");
+        }
+        object.SetTag(std::move(tag));
+    }
 
     RootPlacement transform;
     if (const nlohmann::json* value = Find(entry, "transform"))
@@ -103,7 +114,7 @@ SceneObject& ObjectBuilder::BuildObject(const nlohmann::json& entry, const std::
         const std::string childrenPath = JsonChild(path, "children");
         detail::ExpectArray(*children, context_, childrenPath);
         for (std::size_t i = 0; i < children->size(); ++i)
-            Build((*children)[i], JsonChild(childrenPath, i), &object);
+            Build((*children)[i], JsonChild(childrenPath, i), &object, nullptr, depth + 1);
     }
     return object;
 }
@@ -133,10 +144,11 @@ void ObjectBuilder::BuildComponent(const nlohmann::json& entry, const std::strin
         // Not attached yet, so this only records the flag.
         component->SetEnabled(detail::ReadBool(*enabled, context_, JsonChild(path, "enabled")));
     }
-    if (const nlohmann::json* fields = Find(entry, "fields")) {
-        catalogue_.Types().BindFields(*info, info->componentSelf(*component), *fields, context_,
-                                      JsonChild(path, "fields"));
-    }
+    // Bound even when the entry gives no fields, so that a required reference left out fails.
+    const nlohmann::json* fields = Find(entry, "fields");
+    const nlohmann::json none = nlohmann::json::object();
+    catalogue_.Types().BindFields(*info, info->componentSelf(*component), fields != nullptr ? *fields : none,
+                                  context_, JsonChild(path, "fields"));
     object.AttachComponent(std::move(component));
 }
 
@@ -171,7 +183,7 @@ void ObjectBuilder::ReadTransform(const nlohmann::json& transform, const std::st
 }
 
 SceneObject& ObjectBuilder::BuildPlacement(const nlohmann::json& entry, const std::string& path,
-                                           SceneObject* parent, const RootPlacement* outer) {
+                                           SceneObject* parent, const RootPlacement* outer, int depth) {
     ExpectObjectWithKeys(entry, {"id", "template", "name", "active", "transform", "overrides"},
                          context_.File(), path);
     const std::string templatePath = JsonChild(path, "template");
@@ -182,6 +194,11 @@ SceneObject& ObjectBuilder::BuildPlacement(const nlohmann::json& entry, const st
             chain += link + " -> ";
         context_.Fail(templatePath,
                       "the template '" + templateName + "' contains itself (" + chain + templateName + ")");
+    }
+    // A root that is itself a placement adds no depth, so such chains are bounded on their own.
+    if (templateChain_.size() >= static_cast<std::size_t>(kMaxObjectDepth)) {
+        context_.Fail(templatePath, "templates are placed inside each other more than " +
+                                        std::to_string(kMaxObjectDepth) + " deep");
     }
     if (!catalogue_.HasResource(templateName))
         context_.Fail(templatePath, "no template named '" + templateName + "'");
@@ -196,7 +213,7 @@ SceneObject& ObjectBuilder::BuildPlacement(const nlohmann::json& entry, const st
     const RootPlacement placement = ReadPlacement(entry, path, outer);
     std::vector<std::string> chain = templateChain_;
     chain.push_back(templateName);
-    SceneObject& root = BuildTemplate(catalogue_, *source, parent, placement, std::move(chain));
+    SceneObject& root = BuildTemplate(catalogue_, *source, parent, placement, std::move(chain), depth);
 
     if (const std::optional<std::string> id = ReadId(entry, path))
         context_.DeclareId(*id, root, JsonChild(path, "id"));
@@ -223,18 +240,20 @@ void ObjectBuilder::ApplyOverrides(const nlohmann::json& overrides, const std::s
             context_.Fail(typePath,
                           "expected a component " + info->name + " on the template's root, found none");
         }
-        catalogue_.Types().BindFields(*info, info->componentSelf(**match), item.value(), context_, typePath);
+        catalogue_.Types().BindOverrides(*info, info->componentSelf(**match), item.value(), context_,
+                                         typePath);
     }
 }
 
 SceneObject& BuildTemplate(Catalogue& catalogue, const Template& source, SceneObject* parent,
-                           const RootPlacement& placement, std::vector<std::string> templateChain) {
+                           const RootPlacement& placement, std::vector<std::string> templateChain,
+                           int depth) {
     RootPlacement named = placement;
     if (!named.name && !source.Root().contains("name") && !source.Root().contains("template")) {
         named.name = LastSegment(source.Name());
     }
     ObjectBuilder builder(catalogue, source.SourceFile(), std::move(templateChain));
-    SceneObject& root = builder.Build(source.Root(), "/root", parent, &named);
+    SceneObject& root = builder.Build(source.Root(), "/root", parent, &named, depth);
     // A template's references stay inside it, so they resolve now, before the placing file's overrides.
     builder.ResolveReferences();
     return root;

@@ -31,11 +31,17 @@ std::string FieldNames(const TypeInfo& type) {
 
 namespace detail {
 
-void AddField(TypeInfo& info, std::string name, decltype(FieldInfo::bind) bind) {
+void AddField(TypeInfo& info, std::string name, decltype(FieldInfo::bind) bind,
+              decltype(FieldInfo::missing) missing) {
     const bool taken = std::any_of(info.fields.begin(), info.fields.end(),
                                    [&](const FieldInfo& field) { return field.name == name; });
     if (taken) throw InvalidOperationError("Field '" + name + "' of '" + info.name + "' is declared twice");
-    info.fields.push_back({std::move(name), std::move(bind)});
+    info.fields.push_back({std::move(name), std::move(bind), std::move(missing)});
+}
+
+std::optional<MissingReference> FindMissing(const TypeRegistry& types, std::type_index type,
+                                            const void* self) {
+    return types.FindMissing(type, self);
 }
 
 }  // namespace detail
@@ -81,6 +87,30 @@ std::string TypeRegistry::DisplayName(std::type_index type) const {
 
 void TypeRegistry::BindFields(const TypeInfo& type, void* self, const nlohmann::json& fields,
                               BindContext& context, const std::string& path) const {
+    BindOverrides(type, self, fields, context, path);
+    // A reference given as null was refused already; one left out may still hold a value bound before
+    // (a record bound over a template's in an override).
+    if (const std::optional<MissingReference> missing = FindMissing(type.type, self))
+        context.Fail(path + missing->path, missing->what);
+}
+
+std::optional<MissingReference> TypeRegistry::FindMissing(std::type_index type, const void* self) const {
+    const TypeInfo* info = Find(type);
+    if (info == nullptr) return std::nullopt;
+    for (const FieldInfo& field : info->fields) {
+        if (!field.missing) continue;
+        if (std::optional<MissingReference> inner = field.missing(self, *this)) {
+            if (inner->what.empty())
+                inner->what = "missing required reference '" + field.name + "' of " + info->name;
+            inner->path = JsonChild("", field.name) + inner->path;
+            return inner;
+        }
+    }
+    return std::nullopt;
+}
+
+void TypeRegistry::BindOverrides(const TypeInfo& type, void* self, const nlohmann::json& fields,
+                                 BindContext& context, const std::string& path) const {
     if (!fields.is_object())
         context.Fail(path, "expected an object of fields, found " + DescribeJson(fields));
     for (const auto& item : fields.items()) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,12 +25,23 @@ namespace eng {
 
 enum class TypeKind { Component, Asset, Record, Enum };
 
+class TypeRegistry;
+
+// A required asset reference that an instance still holds as null.
+struct MissingReference {
+    std::string path;  // JSON pointer below the instance, e.g. "/stop/bell"
+    std::string what;
+};
+
 struct FieldInfo {
     std::string name;
     // self points at the registered type itself (not a base).
     std::function<void(void* self, const nlohmann::json& value, BindContext& context,
                        const std::string& path)>
         bind;
+    // Set for required asset references and records: the first such reference of self still null,
+    // with a path below this field ("" for the field itself).
+    std::function<std::optional<MissingReference>(const void* self, const TypeRegistry& types)> missing;
 };
 
 // A designer-visible type: its full name and its field table (or, for an enum, its value names).
@@ -47,7 +59,17 @@ struct TypeInfo {
 
 namespace detail {
 // Throws InvalidOperationError when the type already has a field of that name.
-void AddField(TypeInfo& info, std::string name, decltype(FieldInfo::bind) bind);
+void AddField(TypeInfo& info, std::string name, decltype(FieldInfo::bind) bind,
+              decltype(FieldInfo::missing) missing = {});
+
+// TypeRegistry::FindMissing, for field tables declared before the registry.
+std::optional<MissingReference> FindMissing(const TypeRegistry& types, std::type_index type,
+                                            const void* self);
+
+template <class M>
+inline constexpr bool kIsAssetList = false;
+template <class A>
+inline constexpr bool kIsAssetList<std::vector<std::shared_ptr<A>>> = true;
 }  // namespace detail
 
 // Declares fields of one registered type; returned by the registration calls for chaining.
@@ -57,18 +79,71 @@ class TypeBuilder {
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     // The field's kind follows from the member's type; see detail::BindValue for what is supported.
+    // An asset reference declared here is required: a file that leaves it out or sets it to null fails
+    // (a list of them may be left out, but no element may be null), and so do the required references
+    // of a record declared here.
     template <class M, class Owner>
     TypeBuilder& Field(std::string name, M Owner::*member) {
+        decltype(FieldInfo::missing) missing;
+        if constexpr (detail::IsSharedPtr<M>::value) {
+            missing = [member](const void* self, const TypeRegistry&) -> std::optional<MissingReference> {
+                if (static_cast<const T*>(self)->*member != nullptr) return std::nullopt;
+                return MissingReference{};
+            };
+        } else if constexpr (detail::kIsRecord<M>) {
+            // A record left out keeps its defaults, whose required references are as unset as any.
+            missing = [member](const void* self, const TypeRegistry& types) {
+                return detail::FindMissing(types, typeid(M), &(static_cast<const T*>(self)->*member));
+            };
+        }
+        return Add(std::move(name), member, false, std::move(missing));
+    }
+
+    // An asset reference (or a list of them) that may be null or left out.
+    template <class M, class Owner>
+    TypeBuilder& NullableField(std::string name, M Owner::*member) {
+        static_assert(detail::IsSharedPtr<M>::value || detail::kIsAssetList<M>,
+                      "only asset references are nullable");
+        return Add(std::move(name), member, true);
+    }
+
+    // A scene name (or a list of them) that the catalogue must have, so a misspelt one fails where it
+    // is written instead of when play reaches it.
+    template <class M, class Owner>
+    TypeBuilder& SceneField(std::string name, M Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the registered type");
+        static_assert(std::is_same_v<M, std::string> || std::is_same_v<M, std::vector<std::string>>,
+                      "scene names are strings");
         detail::AddField(
             info_, std::move(name),
             [member](void* self, const nlohmann::json& value, BindContext& context, const std::string& path) {
-                detail::BindValue(static_cast<T*>(self)->*member, value, context, path);
+                M& target = static_cast<T*>(self)->*member;
+                detail::BindValue(target, value, context, path);
+                if constexpr (std::is_same_v<M, std::string>) {
+                    detail::ExpectScene(target, context, path);
+                } else {
+                    for (std::size_t i = 0; i < target.size(); ++i)
+                        detail::ExpectScene(target[i], context, JsonChild(path, i));
+                }
             });
         return *this;
     }
 
   private:
+    template <class M, class Owner>
+    TypeBuilder& Add(std::string name, M Owner::*member, bool nullable,
+                     decltype(FieldInfo::missing) missing = {}) {
+        static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the registered type");
+        detail::AddField(
+            info_, std::move(name),
+            [member, nullable](void* self, const nlohmann::json& value, BindContext& context,
+                               const std::string& path) {
+                detail::BindValue(static_cast<T*>(self)->*member, value, context, path, nullable);
+            },
+            std::move(missing));
+        return *this;
+    }
+
     TypeInfo& info_;
 };
 
@@ -133,9 +208,17 @@ class TypeRegistry {
     // The registered name, or the C++ name for types that are not registered (messages only).
     std::string DisplayName(std::type_index type) const;
 
-    // Binds a JSON object of fields onto an instance; unknown keys are errors, absent ones keep defaults.
+    // Binds a JSON object of fields onto an instance; unknown keys are errors, absent ones keep their
+    // values, except required references still null, which fail at the path they are missing from.
     void BindFields(const TypeInfo& type, void* self, const nlohmann::json& fields, BindContext& context,
                     const std::string& path) const;
+    // The same over an instance already bound and checked (a template's root): only the keys given
+    // change.
+    void BindOverrides(const TypeInfo& type, void* self, const nlohmann::json& fields, BindContext& context,
+                       const std::string& path) const;
+    // The first required reference of an instance of a registered type (or of the records it holds)
+    // that is null; nothing for a type that is not registered.
+    std::optional<MissingReference> FindMissing(std::type_index type, const void* self) const;
 
   private:
     TypeInfo& Add(std::string name, TypeKind kind, std::type_index type);

@@ -79,12 +79,13 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
         .Field("zoneImages", &ZoneSystemSettings::zoneImages)
         .Field("zoneLevelCount", &ZoneSystemSettings::zoneLevelCount)
         .Field("levelIntervalSkyboxMatChange", &ZoneSystemSettings::levelIntervalSkyboxMatChange);
+    // The zone scenery and lights templates are not made yet, so those two may stay null for now.
     types.Record<ZonePrefab>("quellon.ZoneSystem.ZonePrefab")
         .Field("zoneType", &ZonePrefab::zoneType)
-        .Field("prefab", &ZonePrefab::prefab);
+        .NullableField("prefab", &ZonePrefab::prefab);
     types.Record<SkyboxAndLights>("quellon.ZoneSystem.SkyboxAndLights")
         .Field("skyboxMaterial", &SkyboxAndLights::skyboxMaterial)
-        .Field("lights", &SkyboxAndLights::lights);
+        .NullableField("lights", &SkyboxAndLights::lights);
     types.Record<ZoneImage>("quellon.ZoneSystem.ZoneImage")
         .Field("zoneType", &ZoneImage::zoneType)
         .Field("zoneThumbnail", &ZoneImage::zoneThumbnail);

@@ -31,14 +31,15 @@ void RegisterGameInitTypes(eng::TypeRegistry& types) {
     types.Asset<SupportSystemParameterHolder>("quellon.Vantrel.Support.SupportSystemParameterHolder")
         .Field("settings", &SupportSystemParameterHolder::settings);
 
+    // The skin catalogue asset is not made yet, so the store and skin settings may leave it null for now.
     types.Record<StoreSystem::Settings>("quellon.Vantrel.Store.StoreSystem.Settings")
-        .Field("dataHolder", &StoreSystem::Settings::dataHolder)
+        .NullableField("dataHolder", &StoreSystem::Settings::dataHolder)
         .Field("levelCountForNewSkinUnlock", &StoreSystem::Settings::levelCountForNewSkinUnlock);
     types.Asset<StoreSystemParameterHolder>("quellon.Vantrel.Store.StoreSystemParameterHolder")
         .Field("settings", &StoreSystemParameterHolder::settings);
 
     types.Record<SkinSystem::Settings>("quellon.Skins.SkinSystem.Settings")
-        .Field("skinData", &SkinSystem::Settings::skinData)
+        .NullableField("skinData", &SkinSystem::Settings::skinData)
         .Field("defaultBallSkinName", &SkinSystem::Settings::defaultBallSkinName)
         .Field("defaultShooterSkinName", &SkinSystem::Settings::defaultShooterSkinName)
         .Field("defaultPoolSkinName", &SkinSystem::Settings::defaultPoolSkinName);

@@ -80,6 +80,43 @@ TEST(HeadlessRunnerTest, ABadSceneLoadedDuringPlayFailsAsBadContent) {
     EXPECT_NE(run.output.find("Level_01.scene.json"), std::string::npos) << run.output;
 }
 
+TEST(HeadlessRunnerTest, AVeryDeepSceneFailsAsBadContentWithoutCrashing) {
+    testsupport::TempDir content;
+    std::string init = R"({ "objects": [ )";
+    for (int i = 1; i < 20000; ++i)
+        init += R"({ "children": [ )";
+    init += "{}";
+    for (int i = 1; i < 20000; ++i)
+        init += " ] }";
+    content.Write("scenes/Init.scene.json", init + " ] }");
+
+    const RunResult run = RunGame("--headless --frames 1 --content " + content.Path().string());
+    EXPECT_EQ(run.exitCode, 3) << run.output.substr(0, 2000);
+    EXPECT_NE(run.output.find("scenes/Init.scene.json: /objects/0/children/0"), std::string::npos);
+    EXPECT_NE(run.output.find("nest deeper than"), std::string::npos);
+}
+
+TEST(HeadlessRunnerTest, AMissingSceneNamesTheFileAndFieldThatAskedForIt) {
+    testsupport::TempDir content;
+    std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);
+    const auto init = content.Path() / "scenes" / "Init.scene.json";
+    std::string text = ReadFile(init);
+    const std::string from = R"("mainSceneName": "Main")";
+    ASSERT_NE(text.find(from), std::string::npos);
+    text.replace(text.find(from), from.size(), R"("mainSceneName": "Mian")");
+    std::ofstream(init) << text;
+
+    testsupport::TempDir data;
+    const RunResult run = RunGame("--headless --frames 400 --content " + content.Path().string() +
+                                  " --data-dir " + data.Path().string());
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_NE(
+        run.output.find("scenes/Init.scene.json: /objects/0/children/2/components/0/fields/mainSceneName: "
+                        "no scene named 'Mian'"),
+        std::string::npos)
+        << run.output;
+}
+
 TEST(HeadlessRunnerTest, BadCommandLineIsAUsageError) {
     for (const char* arguments : {"--frames", "--frames -3", "--seed x", "--bogus"}) {
         SCOPED_TRACE(arguments);

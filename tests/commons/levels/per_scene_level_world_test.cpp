@@ -117,6 +117,8 @@ TEST(PerSceneLevelWorldParametersAsset, MoreScenesThanTutorialsAreRequiredWhenIt
     for (const ParametersFile& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::TempDir content;
+        for (const char* scene : {"A", "B", "C"})
+            content.Write(std::string("scenes/") + scene + ".scene.json", R"({ "objects": [] })");
         content.Write(
             "assets/ThreeScenes.asset.json",
             R"({ "type": "quellon.Commons.Levels.LevelScenes", "fields": { "names": ["A", "B", "C"] } })");

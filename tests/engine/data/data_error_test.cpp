@@ -7,6 +7,8 @@
 #include <string>
 
 #include "data_test_support.h"
+#include "engine/data/json_file.h"
+#include "engine/data/object_builder.h"
 
 namespace eng::test {
 namespace {
@@ -26,7 +28,48 @@ std::string EverythingWith(const std::string& fields) {
     return R"({ "components": [ { "type": "test.Everything", "fields": )" + fields + " } ] }";
 }
 
+std::string PortalWith(const std::string& fields) {
+    return R"({ "components": [ { "type": "test.Portal", "fields": )" + fields + " } ] }";
+}
+
+// `levels` objects, each the only child of the one before; innermost is the deepest.
+std::string Nested(int levels, const std::string& innermost = "{}") {
+    std::string text;
+    for (int i = 1; i < levels; ++i)
+        text += R"({ "children": [ )";
+    text += innermost;
+    for (int i = 1; i < levels; ++i)
+        text += " ] }";
+    return text;
+}
+
+// The path from an object to its only descendant `levels` down.
+std::string ChildrenPath(int levels) {
+    std::string path;
+    for (int i = 0; i < levels; ++i)
+        path += "/children/0";
+    return path;
+}
+
+// The path of the object at `depth` in Scene(Nested(...)), the root being at depth 1.
+std::string NestedPath(int depth) {
+    return "/objects/0" + ChildrenPath(depth - 1);
+}
+
+// A scene placing T0, whose root places T1, and so on up to T<count - 1>.
+Files TemplateChain(int count) {
+    Files files{{"scenes/S.scene.json", Scene(R"({ "template": "T0" })")}};
+    for (int i = 0; i < count; ++i) {
+        const std::string next =
+            i + 1 < count ? R"({ "template": "T)" + std::to_string(i + 1) + R"(" })" : "{}";
+        files["templates/T" + std::to_string(i) + ".template.json"] = R"({ "root": )" + next + " }";
+    }
+    return files;
+}
+
 const char* const kSceneFile = "scenes/S.scene.json";
+const char* const kHitFile = "audio/Hit.asset.json";
+const char* const kHit = R"({ "type": "eng.AudioClip" })";
 const std::string kFields = "/objects/0/components/0/fields";
 
 struct BadFileCase {
@@ -144,6 +187,121 @@ const BadFileCase kBadFiles[] = {
      kSceneFile,
      "",
      "bad JSON: parse error at line 2, column"},
+    {"NumberTooLargeForADouble",
+     {{kSceneFile, "{ \"objects\": [\n  { \"transform\": { \"position\": [0, 1e400, 0] } } ] }"}},
+     kSceneFile,
+     "/objects/0/transform/position/1",
+     "bad JSON: number overflow parsing '1e400' at line 2, column"},
+    {"DuplicateKey",
+     {{kSceneFile, Scene(R"({ "name": "A", "active": true, "name": "B" })")}},
+     kSceneFile,
+     "/objects/0/name",
+     "duplicate key 'name' (a key may appear only once in an object)"},
+    {"DuplicateField",
+     {{kSceneFile, Scene(ProbeWith(R"({ "label": "a", "label": "b" })"))}},
+     kSceneFile,
+     kFields + "/label",
+     "duplicate key 'label'"},
+    {"FloatFieldOutOfFloatRange",
+     {{kSceneFile, Scene(EverythingWith(R"({ "ratio": 1e39 })"))}},
+     kSceneFile,
+     kFields + "/ratio",
+     "expected a number from -3.4028235e+38 to 3.4028235e+38, found 1e+39"},
+    {"VectorComponentOutOfFloatRange",
+     {{kSceneFile, Scene(EverythingWith(R"({ "v3": [ 0, -1e39, 0 ] })"))}},
+     kSceneFile,
+     kFields + "/v3/1",
+     "expected a number from -3.4028235e+38 to 3.4028235e+38, found -1e+39"},
+    {"PositionOutOfFloatRange",
+     {{kSceneFile, Scene(R"({ "transform": { "position": [ 4e38, 0, 0 ] } })")}},
+     kSceneFile,
+     "/objects/0/transform/position/0",
+     "expected a number from -3.4028235e+38 to 3.4028235e+38, found 4e+38"},
+    {"RecordFieldOutOfFloatRange",
+     {{kSceneFile, Scene(EverythingWith(R"({ "tuning": { "range": { "max": 1e300 } } })"))}},
+     kSceneFile,
+     kFields + "/tuning/range/max",
+     "expected a number from -3.4028235e+38 to 3.4028235e+38, found 1e+300"},
+    {"EnumIntegerOutsideItsValues",
+     {{kSceneFile, Scene(EverythingWith(R"({ "mode": 3 })"))}},
+     kSceneFile,
+     kFields + "/mode",
+     "unknown value 3 of test.Mode (allowed: Slow = 1, Fast = 7)"},
+    {"EnumIntegerOutsideItsValuesInAList",
+     {{kSceneFile, Scene(EverythingWith(R"({ "modes": [ 7, 99 ] })"))}},
+     kSceneFile,
+     kFields + "/modes/1",
+     "unknown value 99 of test.Mode (allowed: Slow = 1, Fast = 7)"},
+    {"UndefinedTag",
+     {{kSceneFile, Scene(R"({ "tag": "Enemy" })")}},
+     kSceneFile,
+     "/objects/0/tag",
+     "unknown tag 'Enemy' (tags: Untagged; declare more in project.json)"},
+    {"RequiredAssetSetToNull",
+     {{kSceneFile, Scene(PortalWith(R"({ "sound": null })"))}},
+     kSceneFile,
+     kFields + "/sound",
+     "expected a resource name, found null (the reference is required)"},
+    {"RequiredAssetLeftOut",
+     {{kHitFile, kHit}, {kSceneFile, Scene(PortalWith(R"({ "echo": "Hit" })"))}},
+     kSceneFile,
+     kFields + "/sound",
+     "missing required reference 'sound' of test.Portal"},
+    {"RequiredAssetOfAComponentWithoutFields",
+     {{kSceneFile, Scene(R"({ "components": [ { "type": "test.Portal" } ] })")}},
+     kSceneFile,
+     kFields + "/sound",
+     "missing required reference 'sound' of test.Portal"},
+    {"RequiredReferenceInARecordLeftOut",
+     {{kHitFile, kHit}, {kSceneFile, Scene(PortalWith(R"({ "sound": "Hit" })"))}},
+     kSceneFile,
+     kFields + "/stop/bell",
+     "missing required reference 'bell' of test.Stop"},
+    {"RequiredReferenceLeftOutOfAGivenRecord",
+     {{kHitFile, kHit}, {kSceneFile, Scene(PortalWith(R"({ "sound": "Hit", "stop": { "wait": 1 } })"))}},
+     kSceneFile,
+     kFields + "/stop/bell",
+     "missing required reference 'bell' of test.Stop"},
+    {"NullInAListOfRequiredReferences",
+     {{kHitFile, kHit}, {kSceneFile, Scene(PortalWith(R"({ "sound": "Hit", "chimes": [ "Hit", null ] })"))}},
+     kSceneFile,
+     kFields + "/chimes/1",
+     "expected a resource name, found null (the reference is required)"},
+    {"MissingScene",
+     {{kHitFile, kHit}, {kSceneFile, Scene(PortalWith(R"({ "sound": "Hit", "destination": "Nowhere" })"))}},
+     kSceneFile,
+     kFields + "/destination",
+     "no scene named 'Nowhere'"},
+    {"MissingSceneInAList",
+     {{kHitFile, kHit},
+      {kSceneFile, Scene(PortalWith(R"({ "sound": "Hit", "route": [ "S", "Nowhere" ] })"))}},
+     kSceneFile,
+     kFields + "/route/1",
+     "no scene named 'Nowhere'"},
+    {"MissingSceneInAnAsset",
+     {{"assets/X.asset.json", R"({ "type": "test.Itinerary", "fields": { "stops": [ "Nowhere" ] } })"}},
+     "assets/X.asset.json",
+     "/fields/stops/0",
+     "no scene named 'Nowhere'",
+     "X"},
+    {"ObjectsNestTooDeep",
+     {{kSceneFile, Scene(Nested(kMaxObjectDepth + 1))}},
+     kSceneFile,
+     NestedPath(kMaxObjectDepth + 1),
+     "objects nest more than 64 deep"},
+    {"TemplatesNestTooDeep",
+     {{"templates/T.template.json", R"({ "root": )" + Nested(30) + " }"},
+      {kSceneFile, Scene(Nested(40, R"({ "template": "T" })"))}},
+     "templates/T.template.json",
+     "/root" + ChildrenPath(kMaxObjectDepth + 1 - 40),
+     "objects nest more than 64 deep"},
+    {"TemplateRootsPlaceEachOtherTooDeep", TemplateChain(kMaxObjectDepth + 2), "templates/T63.template.json",
+     "/root/template", "templates are placed inside each other more than 64 deep"},
+    {"JsonNestsTooDeep",
+     {{kSceneFile, Scene(Nested(20000))}},
+     kSceneFile,
+     NestedPath(kMaxJsonNesting / 2),
+     "arrays and objects nest deeper than 256 levels"},
     {"DuplicateId",
      {{kSceneFile, Scene(R"({ "id": "a" }, { "id": "a" })")}},
      kSceneFile,

@@ -27,7 +27,7 @@ void RegisterTestTypes(TypeRegistry& types) {
         .Field("peer", &Probe::peer)
         .Field("target", &Probe::target)
         .Field("point", &Probe::point)
-        .Field("clip", &Probe::clip);
+        .NullableField("clip", &Probe::clip);
     // Holders come before the records and the enum they use: those are looked up when binding.
     types.Component<Everything>("test.Everything")
         .Field("flag", &Everything::flag)
@@ -50,13 +50,22 @@ void RegisterTestTypes(TypeRegistry& types) {
         .Field("ranges", &Everything::ranges)
         .Field("probes", &Everything::probes)
         .Field("modes", &Everything::modes)
-        .Field("clip", &Everything::clip)
-        .Field("anything", &Everything::anything);
+        .NullableField("clip", &Everything::clip)
+        .NullableField("anything", &Everything::anything);
     types.Asset<Settings>("test.Settings")
         .Field("lives", &Settings::lives)
-        .Field("jingle", &Settings::jingle)
+        .NullableField("jingle", &Settings::jingle)
         .Field("tuning", &Settings::tuning)
-        .Field("next", &Settings::next);
+        .NullableField("next", &Settings::next);
+    types.Component<Portal>("test.Portal")
+        .Field("sound", &Portal::sound)
+        .NullableField("echo", &Portal::echo)
+        .Field("chimes", &Portal::chimes)
+        .Field("stop", &Portal::stop)
+        .SceneField("destination", &Portal::destination)
+        .SceneField("route", &Portal::route);
+    types.Record<Stop>("test.Stop").Field("bell", &Stop::bell).Field("wait", &Stop::wait);
+    types.Asset<Itinerary>("test.Itinerary").SceneField("stops", &Itinerary::stops);
     types.Record<Tuning>("test.Tuning").Field("range", &Tuning::range).Field("names", &Tuning::names);
     types.Record<Range>("test.Range").Field("min", &Range::min).Field("max", &Range::max);
     types.Enum<Mode>("test.Mode", {{"Slow", Mode::Slow}, {"Fast", Mode::Fast}});

@@ -72,6 +72,27 @@ class Everything : public Component {
     std::shared_ptr<Asset> anything;
 };
 
+struct Stop {
+    std::shared_ptr<AudioClip> bell;
+    float wait = 0.0f;
+};
+
+// Asset references that must be set and one that may be null; scene names checked against the catalogue.
+class Portal : public Component {
+  public:
+    std::shared_ptr<AudioClip> sound;
+    std::shared_ptr<AudioClip> echo;
+    std::vector<std::shared_ptr<AudioClip>> chimes;
+    Stop stop;
+    std::string destination;
+    std::vector<std::string> route;
+};
+
+class Itinerary : public Asset {
+  public:
+    std::vector<std::string> stops;  // scene names
+};
+
 class Settings : public Asset {
   public:
     int lives = 3;

@@ -22,7 +22,7 @@ TEST(FieldBinding, EverySupportedKindBindsFromItsJsonShape) {
                 "tint": [0.5, 0.25, 1], "tintOpaque": [0, 0, 0, 0.5],
                 "tuning": { "range": { "min": -1 }, "names": [ "a", "b" ] },
                 "numbers": [ 3, 2.0, 1 ], "switches": [ true, false ],
-                "ranges": [ { "max": 9 }, {} ], "probes": [ "@b", null, "@a" ], "modes": [ "Slow", 7, 99 ],
+                "ranges": [ { "max": 9 }, {} ], "probes": [ "@b", null, "@a" ], "modes": [ "Slow", 7 ],
                 "clip": "Hit", "anything": "Glow" } } ] },
             { "id": "a", "components": [ { "type": "test.Probe", "fields": { "label": "a" } } ] },
             { "id": "b", "components": [ { "type": "test.Probe", "fields": { "label": "b" } } ] } ] })"},
@@ -59,8 +59,8 @@ TEST(FieldBinding, EverySupportedKindBindsFromItsJsonShape) {
     EXPECT_EQ(e.probes[0]->label, "b");
     EXPECT_TRUE(e.probes[1].IsTrueNull());
     EXPECT_EQ(e.probes[2]->label, "a");
-    // An integer is taken as is, so flag combinations and values added later still load.
-    EXPECT_THAT(e.modes, ElementsAre(Mode::Slow, Mode::Fast, static_cast<Mode>(99)));
+    // An integer names the value it stands for.
+    EXPECT_THAT(e.modes, ElementsAre(Mode::Slow, Mode::Fast));
     EXPECT_FLOAT_EQ(e.clip->length, 1.5f);
     EXPECT_EQ(e.anything, harness.catalogue->Load<Material>("Glow"));
 }
@@ -81,6 +81,40 @@ TEST(FieldBinding, LeftOutFieldsKeepTheirDefaults) {
     EXPECT_EQ(e.tint, defaults.tint);
     EXPECT_EQ(e.tuning.names, defaults.tuning.names);
     EXPECT_EQ(e.clip, nullptr);
+}
+
+TEST(FieldBinding, NullableReferencesMayBeNullAndSceneNamesBindAsStrings) {
+    const TempContent content(Files{
+        {"audio/Hit.asset.json", R"({ "type": "eng.AudioClip" })"},
+        {"scenes/Next.scene.json", R"({ "objects": [] })"},
+        {"scenes/S.scene.json", R"({ "objects": [ { "components": [ { "type": "test.Portal", "fields": {
+            "sound": "Hit", "echo": null, "stop": { "bell": "Hit" }, "destination": "Next",
+            "route": [ "S", "Next" ] } } ] } ] })"},
+    });
+    DataHarness harness(content.Root());
+    Scene& scene = harness.engine->Boot("S");
+
+    const auto& portal = *scene.Root(0)->GetComponent<Portal>();
+    EXPECT_EQ(portal.sound, harness.catalogue->Load<AudioClip>("Hit"));
+    EXPECT_EQ(portal.echo, nullptr);
+    EXPECT_EQ(portal.destination, "Next");
+    EXPECT_THAT(portal.route, ElementsAre("S", "Next"));
+}
+
+TEST(FieldBinding, AnOverrideOfPartOfARecordKeepsTheReferencesTheTemplateSet) {
+    const TempContent content(Files{
+        {"audio/Hit.asset.json", R"({ "type": "eng.AudioClip" })"},
+        {"templates/Gate.template.json", R"({ "root": { "components": [ { "type": "test.Portal",
+            "fields": { "sound": "Hit", "stop": { "bell": "Hit", "wait": 1 } } } ] } })"},
+        {"scenes/S.scene.json", R"({ "objects": [
+            { "template": "Gate", "overrides": { "test.Portal": { "stop": { "wait": 2 } } } } ] })"},
+    });
+    DataHarness harness(content.Root());
+    Scene& scene = harness.engine->Boot("S");
+
+    const auto& portal = *scene.Root(0)->GetComponent<Portal>();
+    EXPECT_EQ(portal.stop.bell, harness.catalogue->Load<AudioClip>("Hit"));
+    EXPECT_FLOAT_EQ(portal.stop.wait, 2.0f);
 }
 
 }  // namespace

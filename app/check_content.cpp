@@ -1,0 +1,38 @@
+#include "app/check_content.h"
+
+#include <ostream>
+
+#include "app/catalogue_binding.h"
+#include "app/headless_runner.h"
+#include "engine/data/catalogue.h"
+#include "engine/data/content_check.h"
+#include "engine/data/type_registry.h"
+#include "engine/engine.h"
+#include "game/game_types.h"
+
+namespace vantrel::app {
+
+int CheckContent(const std::filesystem::path& contentDir, std::ostream& out) {
+    quellon::Vantrel::RegisterAllTypes(eng::TypeRegistry::Global());
+    std::vector<eng::DataError> faults;
+    std::size_t files = 0;
+    try {
+        eng::Catalogue catalogue(contentDir);
+        const CatalogueBinding binding(catalogue);
+        // Components are made as play makes them, inside an engine that never steps.
+        eng::ManualClock clock;
+        eng::Engine engine(clock);
+        faults = eng::CheckContent(catalogue);
+        files = catalogue.SceneNames().size() + catalogue.ResourceNames().size();
+    } catch (const eng::DataError& fault) {
+        // The folder itself is unusable (not a folder, a name used twice, a bad project.json).
+        faults.push_back(fault);
+    }
+    for (const eng::DataError& fault : faults)
+        out << fault.what() << '\n';
+    out << "vantrel: " << contentDir.string() << ": " << files << (files == 1 ? " file" : " files")
+        << " checked, " << faults.size() << (faults.size() == 1 ? " fault" : " faults") << '\n';
+    return faults.empty() ? kSuccess : kBadContent;
+}
+
+}  // namespace vantrel::app

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/run_game.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using testsupport::RunResult;
+
+const std::filesystem::path kContent = std::filesystem::path(VANTREL_SOURCE_DIR) / "content";
+
+RunResult CheckContent(const std::filesystem::path& content) {
+    return testsupport::RunGame("--check-content " + content.string() + " 2>&1");
+}
+
+// `levels` objects, each the only child of the one before.
+std::string NestedScene(int levels) {
+    std::string text = R"({ "objects": [ )";
+    for (int i = 1; i < levels; ++i)
+        text += R"({ "children": [ )";
+    text += "{}";
+    for (int i = 1; i < levels; ++i)
+        text += " ] }";
+    return text + " ] }";
+}
+
+std::string Scene(const std::string& object) {
+    return R"({ "objects": [ )" + object + " ] }";
+}
+
+std::string Component(const std::string& type, const std::string& fields) {
+    return Scene(R"({ "components": [ { "type": ")" + type + R"(", "fields": )" + fields + " } ] }");
+}
+
+struct BrokenFile {
+    const char* file;
+    std::string text;
+    // What the check prints for it: "<file>: <path>: ..." and part of the expectation.
+    const char* path;
+    const char* expected;
+};
+
+// Each is a file nothing else refers to, except Level_08, which play reaches only after many levels.
+const BrokenFile kBroken[] = {
+    {"assets/Broken/Overflow.asset.json",
+     R"({ "type": "quellon.Commons.Levels.LevelSystemParameters", "fields": { "levelEndSignalDelay": 1e400 } })",
+     "/fields/levelEndSignalDelay", "bad JSON: number overflow parsing '1e400' at line 1, column"},
+    {"assets/Broken/FloatRange.asset.json",
+     R"({ "type": "quellon.Commons.Levels.LevelSystemParameters", "fields": {
+          "levelEndSignalDelay": 1e39, "levelWorldParameters": "PerSceneLevelWorldParameters" } })",
+     "/fields/levelEndSignalDelay", "expected a number from -3.4028235e+38 to 3.4028235e+38, found 1e+39"},
+    {"assets/Broken/Duplicate.asset.json",
+     R"({ "type": "quellon.Vantrel.Data.StoreSecurity", "fields": { "skinListSalt": "a", "skinListSalt": "b" } })",
+     "/fields/skinListSalt", "duplicate key 'skinListSalt'"},
+    {"scenes/BrokenEnum.scene.json",
+     Component("quellon.Vantrel.Init.LevelCycleStandIn", R"({ "result": 9 })"),
+     "/objects/0/components/0/fields/result",
+     "unknown value 9 of quellon.Vantrel.Init.LevelCycleStandIn.StandInResult"},
+    {"scenes/BrokenTag.scene.json", Scene(R"({ "tag": "Enemy" })"), "/objects/0/tag", "unknown tag 'Enemy'"},
+    {"scenes/BrokenInit.scene.json",
+     Component("quellon.Vantrel.Init.GameInitializer", R"({ "levelSystemParameters": null })"),
+     "/objects/0/components/0/fields/levelSystemParameters",
+     "expected a resource name, found null (the reference is required)"},
+    {"assets/Broken/NoSky.asset.json",
+     R"({ "type": "quellon.GameSettings", "fields": { "zoneSettings": {
+          "zonePrefabs": [ { "zoneType": "City", "prefab": null } ],
+          "skyboxAndLights": [ { "skyboxMaterial": null, "lights": null } ] } } })",
+     "/fields/zoneSettings/skyboxAndLights/0/skyboxMaterial", "expected a resource name, found null"},
+    {"scenes/BrokenScenes.scene.json",
+     Component("quellon.Commons.Levels.Scenes", R"({ "mainSceneName": "Mian" })"),
+     "/objects/0/components/0/fields/mainSceneName", "no scene named 'Mian'"},
+    {"assets/Broken/LevelList.asset.json",
+     R"({ "type": "quellon.Commons.Levels.LevelScenes", "fields": { "names": [ "Level_01", "Level_99" ] } })",
+     "/fields/names/1", "no scene named 'Level_99'"},
+    {"scenes/BrokenDeep.scene.json", NestedScene(65), "/objects/0/children/0/children/0",
+     "objects nest more than 64 deep"},
+    {"scenes/BrokenVeryDeep.scene.json", NestedScene(20000), "/objects/0/children/0/children/0",
+     "arrays and objects nest deeper than 256 levels"},
+    {"scenes/Level_08.scene.json", Scene(R"({ "name": "A", "componentz": [] })"), "/objects/0/componentz",
+     "unknown key 'componentz'"},
+};
+
+TEST(CheckContentTest, TheShippedContentHasNoFaults) {
+    const RunResult run = CheckContent(kContent);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(", 0 faults"));
+}
+
+TEST(CheckContentTest, EveryBrokenFileIsReportedWithItsFileAndFieldWithoutPlaying) {
+    testsupport::TempDir content;
+    std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);
+    for (const BrokenFile& broken : kBroken)
+        content.Write(broken.file, broken.text);
+
+    const RunResult run = CheckContent(content.Path());
+
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    for (const BrokenFile& broken : kBroken) {
+        SCOPED_TRACE(broken.file);
+        EXPECT_THAT(run.output, HasSubstr(std::string(broken.file) + ": " + broken.path));
+        EXPECT_THAT(run.output, HasSubstr(broken.expected));
+    }
+    EXPECT_THAT(run.output, HasSubstr(", " + std::to_string(std::size(kBroken)) + " faults"));
+    EXPECT_EQ(run.output.find("[Headless]"), std::string::npos) << "nothing is played";
+}
+
+TEST(CheckContentTest, AnUnusableFolderIsOneFault) {
+    testsupport::TempDir content;
+    content.Write("scenes/A.scene.json", R"({ "objects": [] })");
+    content.Write("other/A.scene.json", R"({ "objects": [] })");
+
+    const RunResult run = CheckContent(content.Path());
+
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("the name 'A' is already used by"));
+    EXPECT_THAT(run.output, HasSubstr(", 1 fault\n"));
+}
+
+}  // namespace
