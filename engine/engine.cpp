@@ -118,6 +118,7 @@ void Engine::RunFixedSteps() {
     while (fixedAccumulator_ + 1e-9 >= step) {
         fixedAccumulator_ -= step;
         world_.RunFixedStep();
+        physics_.Step();
     }
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/animation/animation_registration.h"
 #include "engine/core/errors.h"
+#include "engine/physics/physics_registration.h"
 
 namespace eng {
 
@@ -101,6 +103,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Asset<Sprite>("eng.Sprite");
     types.Asset<AudioClip>("eng.AudioClip").Field("length", &AudioClip::length);
     types.Asset<AnimationClip>("eng.AnimationClip").Field("length", &AnimationClip::length);
+    RegisterPhysicsTypes(types);
+    RegisterAnimationTypes(types);
 }
 
 }  // namespace eng

@@ -145,7 +145,8 @@ class TypeRegistry {
     std::unordered_map<std::type_index, TypeInfo*> byType_;
 };
 
-// The opaque asset kinds: "eng.Material", "eng.Sprite", "eng.AudioClip", "eng.AnimationClip".
+// The opaque asset kinds ("eng.Material", "eng.Sprite", "eng.AudioClip", "eng.AnimationClip"), the
+// physics components and the animator.
 void RegisterEngineTypes(TypeRegistry& types);
 
 }  // namespace eng

@@ -12,6 +12,8 @@ class Transform;
 class Scene;
 class Routine;
 class RoutineHandle;
+class Collider;
+struct Collision;
 
 // Base of everything attached to a scene object.
 //
@@ -28,6 +30,10 @@ class RoutineHandle;
 //   OnLateFrame   after routines, each frame while active, enabled and started.
 //   OnDisable     when it stops being active and enabled (deactivation, disabling, destruction, unload).
 //   OnDestroy     once, at destruction, if OnCreate ran.
+//   OnTriggerEnter, OnCollisionEnter
+//                 after a fixed step, when one of the object's colliders (or a collider of the rigid body
+//                 on this object) begins to overlap a trigger or to touch another collider; while
+//                 active and enabled. See PhysicsWorld for the pairs and the order.
 //   OnAppPause    when the application is paused (true) or resumed (false); OnAppQuit before quitting.
 class Component : public Object {
   public:
@@ -62,6 +68,8 @@ class Component : public Object {
     virtual void OnDestroy() {}
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
   private:
     friend class SceneObject;
