@@ -37,10 +37,18 @@ void Animator::Start() const {
         parameters_[i].value = controller.parameters[i].defaultFloat;
     layers_.assign(controller.layers.size(), {});
     for (std::size_t i = 0; i < controller.layers.size(); ++i) {
-        layers_[i].state = std::max(0, controller.layers[i].DefaultStateIndex());
+        Enter(i, std::max(0, controller.layers[i].DefaultStateIndex()), 0.0f);
         layers_[i].weight = controller.layers[i].weight;
     }
     started_ = controller_.get();
+}
+
+void Animator::Enter(std::size_t layer, int state, float normalizedTime) const {
+    const AnimatorState& data = controller_->layers[layer].states[static_cast<std::size_t>(state)];
+    LayerPlace& place = layers_[layer];
+    place.state = state;
+    place.normalizedTime = normalizedTime;
+    place.blendParameter = data.IsBlend() ? controller_->ParameterIndex(data.blendParameter) : -1;
 }
 
 void Animator::OnCreate() {
@@ -93,9 +101,8 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
                                 "' in layer '" + data.name + "'",
                             "state");
     }
-    LayerPlace& place = layers_[static_cast<std::size_t>(layer)];
-    place.state = index;
-    place.normalizedTime = std::isnan(normalizedTime) ? 0.0f : std::clamp(normalizedTime, 0.0f, 1.0f);
+    Enter(static_cast<std::size_t>(layer), index,
+          std::isnan(normalizedTime) ? 0.0f : std::clamp(normalizedTime, 0.0f, 1.0f));
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -106,8 +113,7 @@ void Animator::SetTrigger(std::string_view name) {
         const AnimatorLayer& layer = controller.layers[i];
         for (const AnimatorTransition& transition : layer.transitions) {
             if (transition.trigger != name) continue;
-            layers_[i].state = layer.StateIndex(transition.to);
-            layers_[i].normalizedTime = 0.0f;
+            Enter(i, layer.StateIndex(transition.to), 0.0f);
             used = true;
             break;
         }
@@ -169,11 +175,11 @@ float Animator::NormalizedTime(int layer) const {
     return layers_[static_cast<std::size_t>(layer)].normalizedTime;
 }
 
-void Animator::BlendWeights(const AnimatorState& state) const {
-    const std::vector<BlendMotion>& motions = state.motions;
+void Animator::BlendWeights(int layer) const {
+    const LayerPlace& place = layers_[static_cast<std::size_t>(layer)];
+    const std::vector<BlendMotion>& motions = CurrentStateData(layer).motions;
     weights_.assign(motions.size(), 0.0f);
-    const float value =
-        parameters_[static_cast<std::size_t>(controller_->ParameterIndex(state.blendParameter))].value;
+    const float value = parameters_[static_cast<std::size_t>(place.blendParameter)].value;
     if (!(value > motions.front().threshold)) {
         weights_.front() = 1.0f;
         return;
@@ -193,7 +199,7 @@ void Animator::BlendWeights(const AnimatorState& state) const {
 float Animator::StateLength(int layer) const {
     const AnimatorState& state = CurrentStateData(layer);
     if (!state.IsBlend()) return state.clip->length;
-    BlendWeights(state);
+    BlendWeights(layer);
     float length = 0.0f;
     for (std::size_t i = 0; i < state.motions.size(); ++i)
         length += weights_[i] * state.motions[i].clip->length;
@@ -203,7 +209,7 @@ float Animator::StateLength(int layer) const {
 const AnimationClip* Animator::CurrentClip(int layer) const {
     const AnimatorState& state = CurrentStateData(layer);
     if (!state.IsBlend()) return state.clip.get();
-    BlendWeights(state);
+    BlendWeights(layer);
     const auto heaviest = std::max_element(weights_.begin(), weights_.end());
     return state.motions[static_cast<std::size_t>(heaviest - weights_.begin())].clip.get();
 }

@@ -5,13 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animation_registration.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/object/component.h"
 
 namespace eng {
-
-class TypeRegistry;
-void RegisterAnimationTypes(TypeRegistry& types);
 
 // Runs a controller ("controller": an eng.AnimatorController) and records where it is: each layer's
 // state and normalised time. Gameplay never waits on it; it takes timing from clip lengths.
@@ -74,17 +72,20 @@ class Animator final : public Component {
         int state = 0;
         float normalizedTime = 0.0f;
         float weight = 1.0f;
+        // The state's blend parameter, looked up as the state is entered; -1 for a plain state.
+        int blendParameter = -1;
     };
 
     // The controller, with the places below made for it (on first use, so an animator can be asked
     // before its object first activates). Throws InvalidOperationError without a controller.
     const AnimatorController& Ready() const;
     void Start() const;
+    void Enter(std::size_t layer, int state, float normalizedTime) const;
     const AnimatorLayer& LayerData(int layer) const;
     const AnimatorState& CurrentStateData(int layer) const;
     int ParameterIndex(std::string_view name, AnimatorParameterType type) const;
-    // The weight of each motion of a blend state at the current parameter value, into weights_.
-    void BlendWeights(const AnimatorState& state) const;
+    // The weight of each motion of the layer's blend state at the current parameter value, into weights_.
+    void BlendWeights(int layer) const;
 
     std::shared_ptr<AnimatorController> controller_;
     float speed_ = 1.0f;

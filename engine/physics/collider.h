@@ -2,12 +2,10 @@
 
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/physics/physics_types.h"
 
 namespace eng {
-
-class TypeRegistry;
-void RegisterPhysicsTypes(TypeRegistry& types);
 
 namespace detail {
 struct ColliderState;

@@ -3,12 +3,10 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/physics/physics_types.h"
 
 namespace eng {
-
-class TypeRegistry;
-void RegisterPhysicsTypes(TypeRegistry& types);
 
 namespace detail {
 struct BodyState;

@@ -226,6 +226,34 @@ TEST_F(TriggerTest, FlagsChangedInsideACallbackApplyAtTheNextStepAndTheStepsOthe
     EXPECT_NEAR(ball.GetTransform().Position().x, 0.0f, 1e-3f);
 }
 
+// Notes the hooks around the fixed steps of a frame.
+class FrameNotes : public eng::Component {
+  public:
+    explicit FrameNotes(Journal* journal) : journal_(journal) {}
+    void OnFixedStep() override { journal_->push_back("Fixed"); }
+    void OnTriggerEnter(eng::Collider&) override { journal_->push_back("Trigger"); }
+    void OnFrame() override { journal_->push_back("Frame"); }
+
+  private:
+    Journal* journal_;
+};
+
+TEST_F(TriggerTest, EachFixedStepRunsTheFixedHooksThenThePhysicsStepThenItsCallbacksBeforeTheFrame) {
+    eng::SceneObject& volume = Object("Volume", {0, 0, 0});
+    Box(volume, {1, 1, 1}, true);
+    volume.AddComponent<FrameNotes>(&journal);
+    eng::SceneObject& ball = Object("Ball", {5, 0, 0});
+    Body(ball, BodyKind::Kinematic);
+    Sphere(ball, 0.5f);
+    FixedSteps(1);
+    Take();
+
+    ball.GetTransform().SetPosition({0, 0, 0});
+    world.Step(1, 2 * world.Engine().Settings().fixedDelta);
+
+    EXPECT_EQ(Take(), (Journal{"Fixed", "Trigger", "Fixed", "Frame"}));
+}
+
 TEST_F(TriggerTest, DisabledReceiversHearNothingAndADisabledColliderLeavesTheSimulation) {
     eng::SceneObject& volume = Object("Volume", {0, 0, 0});
     eng::BoxCollider& trigger = Box(volume, {1, 1, 1}, true);
