@@ -67,6 +67,28 @@ TEST_F(RigidBodyTest, KinematicBodiesIgnoreForcesAndGravity) {
     EXPECT_TRUE(body.Velocity() == Vec3(0, 0, 0));
 }
 
+TEST_F(RigidBodyTest, GravityAndMassChangeInFlight) {
+    eng::SceneObject& object = Object("Body", {0, 10, 0});
+    eng::RigidBody& body = *Body(object, BodyKind::Dynamic);
+    Sphere(object, 0.5f);
+    FixedSteps(5);
+    const Vec3 falling = body.Velocity();
+    EXPECT_LT(falling.y, -0.9f);
+
+    body.SetUseGravity(false);
+    body.SetMass(4.0f);
+    FixedSteps(5);
+    ExpectNear(body.Velocity(), falling);
+    body.AddForce({0, 40, 0}, ForceMode::Impulse);
+    FixedSteps(1);
+    ExpectNear(body.Velocity(), falling + Vec3(0, 10, 0));
+
+    eng::Physics::SetGravity({0, -1, 0});
+    body.SetUseGravity(true);
+    FixedSteps(1);
+    ExpectNear(body.Velocity(), falling + Vec3(0, 10 - world.Engine().Settings().fixedDelta, 0));
+}
+
 TEST_F(RigidBodyTest, ExplosionPushesAwayFromTheCentreFallingOffLinearlyToNothingAtItsRadius) {
     struct Case {
         Vec3 position;
