@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstddef>
 #include <cstdlib>
@@ -57,8 +58,9 @@ void BM_FrameWithPendingTimers(benchmark::State& state) {
     int ended = 0;
     const auto onEnd = [&ended](const std::string&) { ++ended; };
     for (int i = 0; i < kTimers / 2; ++i) {
-        rig.timers->RegisterTimer(1e6f, CountdownScope::Game, onEnd);
-        rig.timers->RegisterScaleIndependentTimer(1e6f, CountdownScope::Game, onEnd);
+        rig.timers->RegisterTimer(1e6f, CountdownScope::Game, onEnd, {}, eng::CallbackOwner::Unowned());
+        rig.timers->RegisterScaleIndependentTimer(1e6f, CountdownScope::Game, onEnd, {},
+                                                  eng::CallbackOwner::Unowned());
     }
     rig.Frame();
 
@@ -78,7 +80,7 @@ void BM_FrameEndingAllTimers(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < kTimers; ++i)
-            rig.timers->RegisterTimer(0.0f, CountdownScope::Game, onEnd);
+            rig.timers->RegisterTimer(0.0f, CountdownScope::Game, onEnd, {}, eng::CallbackOwner::Unowned());
         state.ResumeTiming();
         rig.Frame();
     }
@@ -86,6 +88,18 @@ void BM_FrameEndingAllTimers(benchmark::State& state) {
     if (ended != kTimers * static_cast<int>(state.iterations())) state.SkipWithError("not every timer ended");
 }
 BENCHMARK(BM_FrameEndingAllTimers);
+
+// Every timer of a long run takes an id, so the source must not keep what it handed out: the heap still
+// in use after the run should not grow with the number of ids.
+void BM_RuntimeIdsOverALongRun(benchmark::State& state) {
+    eng::RuntimeIdSource source;
+    const auto inUse = [] { return static_cast<double>(mallinfo2().uordblks); };
+    const double before = inUse();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(source.NextTimerId());
+    state.counters["heap_growth_bytes"] = inUse() - before;
+}
+BENCHMARK(BM_RuntimeIdsOverALongRun)->Iterations(1'000'000);
 
 }  // namespace
 

@@ -33,9 +33,10 @@ Persistence& Persistence::Instance() {
         std::lock_guard<std::mutex> lock(syncLock);
         current = instance.load(std::memory_order_relaxed);
         if (current == nullptr) {
-            owner = std::make_unique<Persistence>(eng::platform::DataDirectory::Path());
+            owner.reset(new Persistence(Unread{}, eng::platform::DataDirectory::Path(), Kinds()));
             current = owner.get();
             instance.store(current, std::memory_order_release);
+            current->Load();
         }
     }
     return *current;
@@ -47,12 +48,15 @@ PersistenceKinds& Persistence::Kinds() {
 }
 
 Persistence::Persistence(std::filesystem::path directory, const PersistenceKinds& kinds)
+    : Persistence(Unread{}, std::move(directory), kinds) {
+    Load();
+}
+
+Persistence::Persistence(Unread, std::filesystem::path directory, const PersistenceKinds& kinds)
     : directory_(std::move(directory)),
       file_(directory_ / kFileName),
       backupFile_(directory_ / (std::string(kFileName) + ".bak")),
-      kinds_(kinds) {
-    Load();
-}
+      kinds_(kinds) {}
 
 void Persistence::Load() {
     std::optional<eng::save::RootMap> root = ReadSave();
@@ -75,27 +79,69 @@ void Persistence::Load() {
     }
 }
 
+// The backup stands in for a save that cannot be decoded, never for one that is missing: a save deleted
+// on purpose must not come back one save old.
 std::optional<eng::save::RootMap> Persistence::ReadSave() {
-    for (const std::filesystem::path* file : {&file_, &backupFile_}) {
-        std::string problem;
-        try {
-            const std::optional<std::vector<std::uint8_t>> bytes =
-                eng::platform::SafeFile::Read(*file, eng::save::kMaxFileBytes);
-            if (!bytes) continue;
-            eng::save::RootMap root = eng::save::Read(*bytes, kinds_.Codec());
-            if (file == &backupFile_) {
-                eng::Log::Warning("[Persistence] progress read from the backup " + file->filename().string());
-            }
-            return root;
-        } catch (const eng::save::SaveFormatError& error) {
-            problem = "cannot be decoded (" + error.Message() + ")";
-        } catch (const eng::Error& error) {
-            problem = "cannot be read (" + error.Message() + ")";
-        }
-        eng::Log::Warning("[Persistence] " + file->filename().string() + " " + problem + "; " +
-                          KeepAside(*file));
+    bool present = false;
+    std::optional<eng::save::RootMap> root = ReadFile(file_, present);
+    if (!present) return FinishInterruptedSave();
+    // Beside a save, a temporary file is one that never replaced it; left, it could later pass for an
+    // interrupted save.
+    std::error_code ignored;
+    std::filesystem::remove(eng::platform::SafeFile::TemporaryOf(file_), ignored);
+    if (root) return root;
+    root = ReadFile(backupFile_, present);
+    if (root)
+        eng::Log::Warning("[Persistence] progress read from the backup " + backupFile_.filename().string());
+    return root;
+}
+
+std::optional<eng::save::RootMap> Persistence::ReadFile(const std::filesystem::path& file, bool& present) {
+    std::string problem;
+    try {
+        const std::optional<std::vector<std::uint8_t>> bytes =
+            eng::platform::SafeFile::Read(file, eng::save::kMaxFileBytes);
+        present = bytes.has_value();
+        if (!bytes) return std::nullopt;
+        return eng::save::Read(*bytes, kinds_.Codec());
+    } catch (const eng::save::SaveFormatError& error) {
+        problem = "cannot be decoded (" + error.Message() + ")";
+    } catch (const eng::Error& error) {
+        present = true;
+        problem = "cannot be read (" + error.Message() + ")";
     }
+    eng::Log::Warning("[Persistence] " + file.filename().string() + " " + problem + "; " + KeepAside(file));
     return std::nullopt;
+}
+
+// A save whose old file was moved to the backup but whose new one was not yet renamed into place leaves
+// the save missing and its temporary file complete (it is synced before the old file moves): that save is
+// finished. A temporary file that does not decode was still being written, so its save never happened.
+// Both are the save protocol doing its work, not faults, and log nothing.
+std::optional<eng::save::RootMap> Persistence::FinishInterruptedSave() {
+    const std::filesystem::path temporary = eng::platform::SafeFile::TemporaryOf(file_);
+    std::optional<eng::save::RootMap> root;
+    try {
+        const std::optional<std::vector<std::uint8_t>> bytes =
+            eng::platform::SafeFile::Read(temporary, eng::save::kMaxFileBytes);
+        if (!bytes) return std::nullopt;
+        root = eng::save::Read(*bytes, kinds_.Codec());
+    } catch (const eng::save::SaveFormatError&) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return std::nullopt;
+    } catch (const eng::Error& error) {
+        eng::Log::Warning("[Persistence] " + temporary.filename().string() + " cannot be read (" +
+                          error.Message() + ")");
+        return std::nullopt;
+    }
+    try {
+        eng::platform::SafeFile::FinishReplace(file_);
+    } catch (const eng::Error& error) {
+        // The store holds the save all the same, and the next save writes it.
+        eng::Log::Warning("[Persistence] an interrupted save cannot be finished (" + error.Message() + ")");
+    }
+    return root;
 }
 
 const StoredValue* Persistence::Lookup(std::int32_t key, std::type_index kind) {

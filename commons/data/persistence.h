@@ -28,14 +28,16 @@ class Persistence {
   public:
     static constexpr const char* kFileName = "playerData.dat";
 
-    // The store of the data directory, created and read on first access.
+    // The store of the data directory, created on first access, published, then read: something the
+    // reading reaches (a log sink, say) that asks for the store gets this one instead of waiting on itself.
     static Persistence& Instance();
     // What stores can hold; the game adds its record kinds and key table here before the first Instance().
     static PersistenceKinds& Kinds();
 
-    // Reads the save in directory. A file that cannot be decoded is kept aside with a warning and the
-    // backup is tried; with neither the store starts empty. Values of the wrong kind under a key of the
-    // key table are dropped with a warning.
+    // Reads the save in directory. A save that cannot be decoded is kept aside with a warning and the
+    // backup is read instead. A missing save stays missing, so the store starts empty, unless a save was
+    // interrupted just before its last rename, which is then finished. Values of the wrong kind under a
+    // key of the key table are dropped with a warning.
     explicit Persistence(std::filesystem::path directory, const PersistenceKinds& kinds = Kinds());
     Persistence(const Persistence&) = delete;
     Persistence& operator=(const Persistence&) = delete;
@@ -87,8 +89,14 @@ class Persistence {
     const std::filesystem::path& File() const { return file_; }
 
   private:
+    struct Unread {};
+    Persistence(Unread, std::filesystem::path directory, const PersistenceKinds& kinds);
+
     void Load();
     std::optional<eng::save::RootMap> ReadSave();
+    // Nothing when the file is missing or cannot be decoded (then kept aside, with a warning).
+    std::optional<eng::save::RootMap> ReadFile(const std::filesystem::path& file, bool& present);
+    std::optional<eng::save::RootMap> FinishInterruptedSave();
     // The value of key, converted to kind first when it is still as read from the file; null when absent.
     const StoredValue* Lookup(std::int32_t key, std::type_index kind);
     void Put(std::int32_t key, StoredValue value);

@@ -18,9 +18,9 @@ using TimerProgressCallback = std::function<void(const std::string&, float)>;
 class CountdownTimer {
   public:
     // A timer whose owner is gone still counts down and is removed, but calls none of its callbacks.
+    // The owner is what the callbacks capture (see TimerUtility::RegisterTimer).
     CountdownTimer(std::string id, float duration, CountdownScope scope, bool obsolete,
-                   TimerCallback callback, TimerProgressCallback percentCallback,
-                   eng::CallbackOwner owner = {});
+                   TimerCallback callback, TimerProgressCallback percentCallback, eng::CallbackOwner owner);
     virtual ~CountdownTimer() = default;
 
     void Reset();

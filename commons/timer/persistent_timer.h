@@ -21,7 +21,7 @@ class PersistentTimer : public CountdownTimer {
     PersistentTimer(std::string id, float duration, CountdownScope scope, bool obsolete,
                     TimerCallback callback, TimerProgressCallback percentCallback,
                     WholeSecondsCallback secondCallback, TimerCallback onFaulplayDetection,
-                    eng::CallbackOwner owner = {});
+                    eng::CallbackOwner owner);
 
     // Starting afresh stamps the start time; restoring charges the time since the last save and
     // ends the timer as faulplay when the device clock was set back meanwhile.

@@ -1,7 +1,6 @@
 #include "commons/timer/timeout_handler.h"
 
 #include "commons/timer/timer_utility.h"
-#include "commons/utility/quellon_utility.h"
 #include "engine/core/log.h"
 
 namespace quellon::Commons::Utility::Timer::Timeout {
@@ -18,11 +17,9 @@ void TimeoutHandler::Set(const std::string& id) {
     if (!expectedID_.empty()) timers->CancelTimer(expectedID_);
     expectedTimeoutID_ = id;
     hasTimedout_ = false;
-    // A fresh timer object for every run: re-listing the previous one while it is still listed would
-    // count it down twice per frame and time out early.
-    expectedID_ = timers->RegisterTimer(std::make_shared<CountdownTimer>(
-        QuellonUtility::GenerateId(), operationTimeoutDelay_, CountdownScope::Game, false,
-        [this](const std::string& timerId) { OnTimeout(timerId); }, TimerProgressCallback{}, lifetime_));
+    expectedID_ = timers->RegisterTimer(
+        operationTimeoutDelay_, CountdownScope::Game,
+        [this](const std::string& timerId) { OnTimeout(timerId); }, {}, lifetime_);
 }
 
 void TimeoutHandler::Reset() {
@@ -36,6 +33,9 @@ void TimeoutHandler::Reset() {
 
 void TimeoutHandler::OnTimeout(const std::string& timerId) {
     if (timerId != expectedID_) return;
+    // An id is held only while its timer is pending: once it has ended, the service may give it out
+    // again, and cancelling it later would stop someone else's timer.
+    expectedID_.clear();
     hasTimedout_ = true;
     // A copy: the callback may Reset or Set the handler, which rewrites the label it was handed.
     const std::string label = expectedTimeoutID_;

@@ -13,16 +13,34 @@ namespace {
 // Enough for every timer of a busy frame to end at once without growing in play.
 constexpr std::size_t kCallbackCapacity = 64;
 
+// Still in memory until the end of the frame, but it will count nothing after it.
+bool OnItsWayOut(const TimerUtility& timers) {
+    if (timers.IsDestroyRequested() || timers.GetScene().IsUnloading()) return true;
+    for (const eng::SceneObject* object = &timers.GetObject(); object != nullptr; object = object->Parent()) {
+        if (object->IsDestroyRequested()) return true;
+    }
+    return false;
+}
+
+TimerUtility* Usable(TimerUtility* timers) {
+    return timers != nullptr && !OnItsWayOut(*timers) ? timers : nullptr;
+}
+
 }  // namespace
 
 eng::Ref<TimerUtility> TimerUtility::instance_;
 std::mutex TimerUtility::syncLock_;
 
 TimerUtility* TimerUtility::Instance() {
-    if (TimerUtility* cached = instance_.Get()) return cached;
+    if (TimerUtility* cached = Usable(instance_.Get())) return cached;
     std::lock_guard lock(syncLock_);
-    if (TimerUtility* cached = instance_.Get()) return cached;
-    TimerUtility* found = eng::World::Exists() ? eng::FindFirst<TimerUtility>() : nullptr;
+    if (TimerUtility* cached = Usable(instance_.Get())) return cached;
+    TimerUtility* found = nullptr;
+    if (eng::World::Exists()) {
+        for (TimerUtility* candidate : eng::FindAll<TimerUtility>()) {
+            if ((found = Usable(candidate)) != nullptr) break;
+        }
+    }
     instance_ = found;
     return found;
 }
@@ -57,9 +75,8 @@ void TimerUtility::OnDisable() {
 
 std::string TimerUtility::RegisterTimer(float duration, CountdownScope scope, TimerCallback callback,
                                         TimerProgressCallback percentCallback, eng::CallbackOwner owner) {
-    scaledTimers_.push_back(std::make_shared<CountdownTimer>(QuellonUtility::GenerateId(), duration, scope,
-                                                             false, std::move(callback),
-                                                             std::move(percentCallback), owner));
+    scaledTimers_.push_back(std::make_shared<CountdownTimer>(
+        FreshId(), duration, scope, false, std::move(callback), std::move(percentCallback), owner));
     return scaledTimers_.back()->Id();
 }
 
@@ -73,9 +90,8 @@ std::string TimerUtility::RegisterScaleIndependentTimer(float duration, Countdow
                                                         TimerCallback callback,
                                                         TimerProgressCallback percentCallback,
                                                         eng::CallbackOwner owner) {
-    realTimers_.push_back(std::make_shared<CountdownTimer>(QuellonUtility::GenerateId(), duration, scope,
-                                                           false, std::move(callback),
-                                                           std::move(percentCallback), owner));
+    realTimers_.push_back(std::make_shared<CountdownTimer>(
+        FreshId(), duration, scope, false, std::move(callback), std::move(percentCallback), owner));
     return realTimers_.back()->Id();
 }
 
@@ -85,6 +101,23 @@ std::string TimerUtility::RegisterPersistentTimer(std::shared_ptr<PersistentTime
     timer->SetConditions(restore);
     persistentTimers_.push_back(std::move(timer));
     return persistentTimers_.back()->Id();
+}
+
+// A callback is told from a stale one by its id, and a stale one can only come from a timer still
+// listed or about to call back; an id no such timer holds is safe even if the source gave it out before.
+std::string TimerUtility::FreshId() const {
+    while (true) {
+        std::string id = QuellonUtility::GenerateId();
+        if (!Holds(id)) return id;
+    }
+}
+
+bool TimerUtility::Holds(const std::string& id) const {
+    const auto holds = [&id](const auto& timers) {
+        return std::any_of(timers.begin(), timers.end(),
+                           [&id](const auto& timer) { return timer->Id() == id; });
+    };
+    return holds(scaledTimers_) || holds(realTimers_) || holds(persistentTimers_) || holds(callbacks_);
 }
 
 void TimerUtility::CancelTimer(const std::string& id) {

@@ -16,7 +16,8 @@ namespace quellon::Commons::Utility::Timer {
 // id when it ends. Callers keep the id and ignore a callback whose id they no longer expect.
 class TimerUtility : public eng::Component {
   public:
-    // The service in the loaded scenes, or nullptr when there is none.
+    // The service in the loaded scenes, or nullptr when there is none. One on its way out (destruction
+    // requested for it or an object above it, or its scene unloading) is never handed out.
     static TimerUtility* Instance();
 
     int ExecutionOrder() const override { return -50; }
@@ -24,15 +25,17 @@ class TimerUtility : public eng::Component {
     void OnFrame() override;
     void OnDisable() override;
 
-    // Counted in scaled game time.
+    // Counted in scaled game time. The callbacks run only while owner is there: pass the object they
+    // capture (usually `this`), or CallbackOwner::Unowned() when they capture nothing that can go away.
+    // The id is one no timer still listed (or about to call back) holds.
     std::string RegisterTimer(float duration, CountdownScope scope, TimerCallback callback,
-                              TimerProgressCallback percentCallback = {}, eng::CallbackOwner owner = {});
+                              TimerProgressCallback percentCallback, eng::CallbackOwner owner);
     // Lists the object as it is; an object already listed is then listed (and counted) twice.
     std::string RegisterTimer(std::shared_ptr<CountdownTimer> timer);
-    // Counted in real time, unaffected by the time scale.
+    // Counted in real time, unaffected by the time scale; otherwise as RegisterTimer.
     std::string RegisterScaleIndependentTimer(float duration, CountdownScope scope, TimerCallback callback,
-                                              TimerProgressCallback percentCallback = {},
-                                              eng::CallbackOwner owner = {});
+                                              TimerProgressCallback percentCallback,
+                                              eng::CallbackOwner owner);
     // Counted in real time; returns the empty string for a null timer.
     std::string RegisterPersistentTimer(std::shared_ptr<PersistentTimer> timer, bool restore);
     // The first timer with this id in each list is dropped without calling back. One that already ended
@@ -61,6 +64,8 @@ class TimerUtility : public eng::Component {
     template <class TimerType>
     void Count(std::vector<std::shared_ptr<TimerType>>& timers, float delta);
     void DropLevelTimers();
+    std::string FreshId() const;
+    bool Holds(const std::string& id) const;
 
     static eng::Ref<TimerUtility> instance_;
     static std::mutex syncLock_;

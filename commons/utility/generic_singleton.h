@@ -1,15 +1,23 @@
 #pragma once
 
 #include <atomic>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <typeinfo>
 
 #include "commons/utility/generic_lock.h"
 
 namespace quellon::Commons::Utility {
 
+// Logs that the Initialize() of the single instance of `type` threw.
+void ReportFailedInitialize(const std::type_info& type, const char* what);
+
 // Lazily created single instance of T (which derives from GenericSingleton<T> and has a public
-// parameterless constructor). Initialize() runs once, right after construction, before anyone sees it.
+// parameterless constructor). The new object is published first and initialised after: an Initialize()
+// that reads Instance() gets the object it is initialising. An Initialize() that throws is logged and
+// its exception reaches the first reader (a bad content file still fails the run as bad content); the
+// object stays published, uninitialised, and later reads get it without making or initialising another.
 template <class T>
 class GenericSingleton {
   public:
@@ -20,14 +28,19 @@ class GenericSingleton {
             instance = instance_.load(std::memory_order_relaxed);
             if (instance == nullptr) {
                 owner_ = std::make_unique<T>();
+                instance = owner_.get();
+                instance_.store(instance, std::memory_order_release);
                 // Through the base, so a subclass may keep its override non-public.
                 GenericSingleton& created = *owner_;
                 if (!created.initialized) {
-                    created.Initialize();
+                    try {
+                        created.Initialize();
+                    } catch (const std::exception& error) {
+                        ReportFailedInitialize(typeid(T), error.what());
+                        throw;
+                    }
                     created.initialized = true;
                 }
-                instance = owner_.get();
-                instance_.store(instance, std::memory_order_release);
             }
         }
         return instance;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <bitset>
 #include <string>
-#include <unordered_set>
 
 namespace eng {
 
@@ -18,13 +18,18 @@ class Ids {
 };
 
 // A random number below 10000 followed by the local milliseconds since 2012-09-05, the id form saved
-// timers already carry. Never hands out the same id twice in a run.
+// timers already carry. Never the same id twice while the clock reads the same, and ids of later readings
+// differ in their time part; a clock set back can repeat an id (the timer service covers that for the
+// timers it holds). Remembers only the draws of the current reading, so memory stays flat in any run.
 class RuntimeIdSource : public IIdSource {
   public:
+    static constexpr int kDraws = 10000;
+
     std::string NextTimerId() override;
 
   private:
-    std::unordered_set<std::string> issued_;
+    std::string reading_;
+    std::bitset<kDraws> drawnAtReading_;
 };
 
 // "1", "2", "3", ... for tests that need ids they can predict.

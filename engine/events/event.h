@@ -33,7 +33,7 @@ class Event {
     using Handler = std::function<void(A...)>;
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
-        return handlers_.Add(std::move(handler), CallbackOwner());
+        return handlers_.Add(std::move(handler), CallbackOwner::Unowned());
     }
     [[nodiscard]] Subscription Subscribe(Handler handler, WeakObject owner) {
         return handlers_.Add(std::move(handler), CallbackOwner(owner));

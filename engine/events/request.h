@@ -26,7 +26,7 @@ class Request<R(A...)> {
     using Handler = std::function<R(A...)>;
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
-        return handlers_.Add(std::move(handler), CallbackOwner());
+        return handlers_.Add(std::move(handler), CallbackOwner::Unowned());
     }
     [[nodiscard]] Subscription Subscribe(Handler handler, WeakObject owner) {
         return handlers_.Add(std::move(handler), CallbackOwner(owner));

@@ -7,14 +7,15 @@
 namespace eng {
 
 // Who a deferred call (event handler, timer callback, tween or routine completion) belongs to. The
-// call is skipped once its owner is gone: a freed engine object, or an expired plain object.
+// call is skipped once its owner is gone: a freed engine object, or an expired plain object. There is
+// no default: a call that captures its owner must name it, and every null form reads as gone.
 class CallbackOwner {
   public:
-    // Unowned: always runs.
-    CallbackOwner() = default;
-    // A null object pointer also means unowned (callers pass `this`).
-    CallbackOwner(const Object* object)
-        : kind_(object != nullptr ? Kind::Object : Kind::None), object_(object) {}
+    // For the rare call that captures nothing that can go away: it always runs.
+    static CallbackOwner Unowned() { return CallbackOwner(Kind::None); }
+
+    // Callers pass `this`. A null pointer is an owner already gone, as for events.
+    CallbackOwner(const Object* object) : kind_(Kind::Object), object_(object) {}
     // A handle or weak pointer that is already empty counts as gone.
     explicit CallbackOwner(WeakObject object) : kind_(Kind::Object), object_(object) {}
     CallbackOwner(std::weak_ptr<const void> plain) : kind_(Kind::Plain), plain_(std::move(plain)) {}
@@ -37,7 +38,9 @@ class CallbackOwner {
 
   private:
     enum class Kind { None, Object, Plain };
-    Kind kind_ = Kind::None;
+    explicit CallbackOwner(Kind kind) : kind_(kind) {}
+
+    Kind kind_;
     WeakObject object_;
     std::weak_ptr<const void> plain_;
 };

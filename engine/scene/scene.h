@@ -19,6 +19,8 @@ class Scene {
     // Unique per load: loading the same scene again gives a new handle.
     int Handle() const { return handle_; }
     bool IsLoaded() const { return loaded_; }
+    // Its unload hooks have run; it is freed at the end of the frame.
+    bool IsUnloading() const { return unloading_; }
     int RootCount() const { return static_cast<int>(roots_.size()); }
     SceneObject* Root(int index) const { return roots_[static_cast<std::size_t>(index)].get(); }
     const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }

@@ -21,11 +21,13 @@ void GameInitializer::RequestReview() {
 
 void GameInitializer::OnCreate() {
     CheckCommonParametersValidity();
+    parametersValid_ = true;
 }
 
 void GameInitializer::OnEnable() {
+    // A failed check is the one report: systems built on the faulty parameters would only fail again.
     // Systems live for the whole run: enabling again only resumes their per-frame work.
-    if (gameSystems != nullptr) {
+    if (!parametersValid_ || gameSystems != nullptr) {
         return;
     }
     gameSystems = std::make_unique<GameSystems>();

@@ -13,7 +13,7 @@
 namespace quellon::Vantrel::Init {
 
 // The start-up component of the Init scene: checks the parameter assets when created, creates every
-// long-lived system when enabled, and drives their per-frame work.
+// long-lived system when enabled (never after a failed check), and drives their per-frame work.
 class GameInitializer : public Commons::Init::BaseGameInitializer {
   public:
     std::shared_ptr<ProjectInitializer::SimpleSystemParameters> simpleSystemParameters;
@@ -37,6 +37,9 @@ class GameInitializer : public Commons::Init::BaseGameInitializer {
 
   protected:
     void AddGameSpecificParameters(Commons::Init::SystemParameterMap& gameSystemArgs) override;
+
+  private:
+    bool parametersValid_ = false;
 };
 
 }  // namespace quellon::Vantrel::Init

@@ -106,10 +106,19 @@ std::optional<std::vector<std::uint8_t>> SafeFile::Read(const std::filesystem::p
 
 void SafeFile::Replace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                        const std::optional<std::filesystem::path>& backup) {
+    WriteAndSync(TemporaryOf(file), bytes);
+    if (backup) KeepBackup(file, *backup);
+    FinishReplace(file);
+}
+
+std::filesystem::path SafeFile::TemporaryOf(const std::filesystem::path& file) {
     std::filesystem::path temporary = file;
     temporary += ".tmp";
-    WriteAndSync(temporary, bytes);
-    if (backup) KeepBackup(file, *backup);
+    return temporary;
+}
+
+void SafeFile::FinishReplace(const std::filesystem::path& file) {
+    const std::filesystem::path temporary = TemporaryOf(file);
     if (::rename(temporary.c_str(), file.c_str()) != 0) Fail("cannot rename", temporary);
     const std::filesystem::path directory = file.parent_path();
     SyncDirectory(directory.empty() ? std::filesystem::path(".") : directory);

@@ -46,27 +46,45 @@ class PersistenceRecoveryTest : public PersistenceFixture {
     }
 };
 
+// The backup stands in for a save that cannot be decoded, never for one that is missing: a save deleted on
+// purpose stays deleted. A missing save with a complete temporary file beside it is a save interrupted
+// just before its last rename, which is finished.
 TEST_F(PersistenceRecoveryTest, AnUnreadableSaveIsKeptAsideAndTheBackupTriedBeforeStartingEmpty) {
     struct Case {
         const char* name;
         Content main;
         Content backup;
-        std::int32_t expectedLevel;  // the main file holds 7, the backup 5; -1: the store starts empty
+        Content temporary;
+        std::int32_t expectedLevel;  // the main file holds 7, the backup 5, the temporary 9; -1: empty
         std::vector<std::string> keptAside;
     };
     const Case cases[] = {
-        {"garbage", Content::Garbage, Content::None, -1, {"playerData.dat.corrupt-1"}},
-        {"truncated", Content::Truncated, Content::None, -1, {"playerData.dat.corrupt-1"}},
-        {"empty file", Content::Empty, Content::None, -1, {"playerData.dat.corrupt-1"}},
-        {"root is not a map", Content::NotAMap, Content::None, -1, {"playerData.dat.corrupt-1"}},
-        {"corrupt save, good backup", Content::Truncated, Content::Good, 5, {"playerData.dat.corrupt-1"}},
-        {"no save, good backup", Content::None, Content::Good, 5, {}},
+        {"garbage", Content::Garbage, Content::None, Content::None, -1, {"playerData.dat.corrupt-1"}},
+        {"truncated", Content::Truncated, Content::None, Content::None, -1, {"playerData.dat.corrupt-1"}},
+        {"empty file", Content::Empty, Content::None, Content::None, -1, {"playerData.dat.corrupt-1"}},
+        {"root is not a map",
+         Content::NotAMap,
+         Content::None,
+         Content::None,
+         -1,
+         {"playerData.dat.corrupt-1"}},
+        {"corrupt save, good backup",
+         Content::Truncated,
+         Content::Good,
+         Content::None,
+         5,
+         {"playerData.dat.corrupt-1"}},
+        {"no save, good backup", Content::None, Content::Good, Content::None, -1, {}},
         {"both bad",
          Content::Garbage,
          Content::NotAMap,
+         Content::None,
          -1,
          {"playerData.dat.corrupt-1", "playerData.dat.bak.corrupt-1"}},
-        {"good save, bad backup", Content::Good, Content::Garbage, 7, {}},
+        {"good save, bad backup", Content::Good, Content::Garbage, Content::None, 7, {}},
+        {"no save, complete temporary", Content::None, Content::Good, Content::Good, 9, {}},
+        {"no save, half-written temporary", Content::None, Content::Good, Content::Truncated, -1, {}},
+        {"good save, complete temporary", Content::Good, Content::Good, Content::Good, 7, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,6 +92,7 @@ TEST_F(PersistenceRecoveryTest, AnUnreadableSaveIsKeptAsideAndTheBackupTriedBefo
         std::filesystem::create_directories(dir.Path());
         if (c.main != Content::None) WriteFile("playerData.dat", Make(c.main, 7));
         if (c.backup != Content::None) WriteFile("playerData.dat.bak", Make(c.backup, 5));
+        if (c.temporary != Content::None) WriteFile("playerData.dat.tmp", Make(c.temporary, 9));
         const std::string mainBytes = Make(c.main, 7);
 
         eng::ScopedLogCapture log;
@@ -88,6 +107,13 @@ TEST_F(PersistenceRecoveryTest, AnUnreadableSaveIsKeptAsideAndTheBackupTriedBefo
             EXPECT_EQ(std::string(kept->begin(), kept->end()), mainBytes) << "kept aside byte for byte";
         }
         EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
+        // A finished save is in place at once; a temporary file is never read a second time.
+        if (c.expectedLevel == 9) {
+            const auto finished = eng::platform::SafeFile::Read(PathOf("playerData.dat"));
+            ASSERT_TRUE(finished.has_value());
+            EXPECT_EQ(std::string(finished->begin(), finished->end()), Make(Content::Good, 9));
+        }
+        EXPECT_FALSE(Exists("playerData.dat.tmp"));
 
         // The store works on afterwards, and the next start reads what it saved without complaint.
         store->SetData<std::int32_t>(CommonData::SoftCurrency, 42);
@@ -98,6 +124,20 @@ TEST_F(PersistenceRecoveryTest, AnUnreadableSaveIsKeptAsideAndTheBackupTriedBefo
         for (const std::string& name : c.keptAside)
             EXPECT_TRUE(Exists(name)) << name << " is kept after saving";
     }
+}
+
+// Deleting the save between two runs starts the game afresh, whatever was saved before.
+TEST_F(PersistenceRecoveryTest, ASaveDeletedOnPurposeStaysDeleted) {
+    auto first = Open();
+    first->SetData<std::int32_t>(CommonData::LevelIndex, 3);
+    first->Save();
+    first->SetData<std::int32_t>(CommonData::LevelIndex, 4);
+    first->Save();
+    ASSERT_TRUE(Exists("playerData.dat.bak"));
+
+    std::filesystem::remove(PathOf("playerData.dat"));
+
+    EXPECT_EQ(Open()->GetData<std::int32_t>(CommonData::LevelIndex, -1), -1);
 }
 
 TEST_F(PersistenceRecoveryTest, AnotherBadSaveDoesNotReplaceTheOneKeptAsideBefore) {

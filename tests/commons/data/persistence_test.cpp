@@ -1,7 +1,10 @@
 #include "commons/data/persistence.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -9,6 +12,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "persistence_fixture.h"
+#include "platform/data_directory.h"
 
 namespace quellon::Commons::Data {
 namespace {
@@ -164,6 +168,36 @@ TEST_F(PersistenceTest, AKindThatWasNeverRegisteredIsRefused) {
     auto store = Open();
     EXPECT_THROW(store->GetData<std::vector<int>>(40, nullptr), eng::InvalidOperationError);
     EXPECT_THROW(store->SetData(40, std::make_shared<double>(1.0)), eng::InvalidOperationError);
+}
+
+// A line logged while the save is read may itself reach for the store, as a sink that reports to
+// analytics does: it gets the store being read instead of waiting on itself.
+class StoreReadingSink final : public eng::ILogSink {
+  public:
+    void Write(eng::LogLevel, std::string_view, const eng::Object*) override {
+        seen = &Persistence::Instance();
+    }
+    Persistence* seen = nullptr;
+};
+
+// In a fresh process with an alarm: the store is made once per process, and a deadlock must fail, not hang.
+TEST(PersistenceDeathTest, TheStoreIsPublishedBeforeItIsRead) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            alarm(5);
+            testsupport::TempDir dir;
+            dir.Write(Persistence::kFileName, "not a save");  // reading it logs a warning
+            eng::platform::DataDirectory::Set(dir.Path());
+            StoreReadingSink sink;
+            eng::Log::SetSink(&sink);
+            Persistence& store = Persistence::Instance();
+            eng::Log::SetSink(nullptr);
+            const bool published = sink.seen == &store;
+            std::filesystem::remove_all(dir.Path());
+            std::exit(published ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class PersistentTimerTest : public TimerTest {
                                                WholeSecondsCallback secondCallback = {}) {
         return std::make_shared<PersistentTimer>(std::move(id), duration, CountdownScope::Game, true,
                                                  Record("end"), TimerProgressCallback{},
-                                                 std::move(secondCallback), Record("faulplay"));
+                                                 std::move(secondCallback), Record("faulplay"), unowned);
     }
 };
 

@@ -94,5 +94,18 @@ TEST_F(TimerTest, HandlerGoneWhileWatchingCallsNothing) {
     EXPECT_TRUE(calls.empty());
 }
 
+// Once a run has timed out its id may be handed out again, so the handler must not cancel it later.
+TEST_F(TimeoutHandlerTest, WatchingAgainAfterATimeOutLeavesOtherTimersAlone) {
+    handler.Set("first");
+    StepSeconds(1.1);
+    ids.Reset();
+    timers->RegisterTimer(0.5f, CountdownScope::Game, Record("other"), {}, unowned);
+
+    handler.Set("second");
+    StepSeconds(0.6);
+
+    EXPECT_EQ(calls, (Strings{"timeout:first", "other:1"}));
+}
+
 }  // namespace
 }  // namespace quellon::Commons::Utility::Timer::Timeout

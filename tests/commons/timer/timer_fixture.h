@@ -43,6 +43,8 @@ class TimerTest : public testing::Test {
         return [this, name = std::move(name)](const std::string& id) { calls.push_back(name + ":" + id); };
     }
 
+    // For callbacks that capture only the fixture, which outlives every timer.
+    const eng::CallbackOwner unowned = eng::CallbackOwner::Unowned();
     eng::CounterIdSource ids;
     eng::ManualWallClock wallClock;
     eng::ManualClock clock;

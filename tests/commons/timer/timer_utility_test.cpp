@@ -25,12 +25,13 @@ struct TimerList {
 
 const TimerList kScaled{
     "Scaled", [](TimerUtility& timers, float duration, TimerCallback end, TimerProgressCallback progress) {
-        return timers.RegisterTimer(duration, CountdownScope::Game, std::move(end), std::move(progress));
+        return timers.RegisterTimer(duration, CountdownScope::Game, std::move(end), std::move(progress),
+                                    eng::CallbackOwner::Unowned());
     }};
 const TimerList kReal{
     "Real", [](TimerUtility& timers, float duration, TimerCallback end, TimerProgressCallback progress) {
         return timers.RegisterScaleIndependentTimer(duration, CountdownScope::Game, std::move(end),
-                                                    std::move(progress));
+                                                    std::move(progress), eng::CallbackOwner::Unowned());
     }};
 
 class EachList : public TimerTest, public testing::WithParamInterface<TimerList> {
@@ -167,8 +168,8 @@ TEST_P(EachList, ProgressRunsOnEveryTickPeriodFrameAndIsExactlyOneOnTheEndingPas
 }
 
 TEST_F(TimerTest, ScaledListIsCountedBeforeTheRealTimeList) {
-    timers->RegisterScaleIndependentTimer(0.5f, CountdownScope::Game, Record("real"));
-    timers->RegisterTimer(0.5f, CountdownScope::Game, Record("scaled"));
+    timers->RegisterScaleIndependentTimer(0.5f, CountdownScope::Game, Record("real"), {}, unowned);
+    timers->RegisterTimer(0.5f, CountdownScope::Game, Record("scaled"), {}, unowned);
 
     StepSeconds(0.6);
 
@@ -192,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeScale,
 
 TEST_P(TimeScale, SlowsScaledTimersOnly) {
     eng::Time::SetScale(GetParam().scale);
-    timers->RegisterTimer(0.1f, CountdownScope::Game, Record("scaled"));
-    timers->RegisterScaleIndependentTimer(0.5f, CountdownScope::Game, Record("real"));
+    timers->RegisterTimer(0.1f, CountdownScope::Game, Record("scaled"), {}, unowned);
+    timers->RegisterScaleIndependentTimer(0.5f, CountdownScope::Game, Record("real"), {}, unowned);
 
     StepSeconds(GetParam().realSeconds);
 
@@ -203,7 +204,7 @@ TEST_P(TimeScale, SlowsScaledTimersOnly) {
 
 TEST_F(TimerTest, ReusableTimerRegisteredTwiceIsListedTwiceAndCountsDouble) {
     auto timer = std::make_shared<CountdownTimer>("reused", 1.0f, CountdownScope::Menu, true, Record("end"),
-                                                  TimerProgressCallback{});
+                                                  TimerProgressCallback{}, unowned);
     timer->Reset();
     timers->RegisterTimer(timer);
     timers->RegisterTimer(timer);
@@ -217,28 +218,41 @@ TEST_F(TimerTest, ReusableTimerRegisteredTwiceIsListedTwiceAndCountsDouble) {
     EXPECT_EQ(calls.size(), 1u);
 }
 
-// An owner is an engine object or a plain shared object; either way, once gone, the timer is mute.
+// An owner is an engine object or a plain shared object; either way, once gone, the timer is mute. A null
+// object pointer is an owner already gone, as it is for events.
+enum class OwnerForm { EngineObject, SharedObject, NullObjectPointer };
+
 struct OwnerKind {
     const char* name;
-    bool engineObject;
+    OwnerForm form;
 };
 
 class GoneOwner : public TimerTest, public testing::WithParamInterface<OwnerKind> {
   protected:
     eng::CallbackOwner MakeOwner() {
-        if (GetParam().engineObject) {
-            object = &eng::CreateObject("Owner");
-            return object;
+        switch (GetParam().form) {
+            case OwnerForm::EngineObject:
+                object = &eng::CreateObject("Owner");
+                return object;
+            case OwnerForm::SharedObject:
+                plain = std::make_shared<int>(0);
+                return plain;
+            case OwnerForm::NullObjectPointer:
+                break;
         }
-        plain = std::make_shared<int>(0);
-        return plain;
+        return static_cast<const eng::Object*>(nullptr);
     }
     void KillOwner() {
-        if (GetParam().engineObject) {
-            eng::Destroy(*object);
-            engine.GetWorld().RunDeferredDestruction();
-        } else {
-            plain.reset();
+        switch (GetParam().form) {
+            case OwnerForm::EngineObject:
+                eng::Destroy(*object);
+                engine.GetWorld().RunDeferredDestruction();
+                break;
+            case OwnerForm::SharedObject:
+                plain.reset();
+                break;
+            case OwnerForm::NullObjectPointer:
+                break;
         }
     }
 
@@ -247,7 +261,9 @@ class GoneOwner : public TimerTest, public testing::WithParamInterface<OwnerKind
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GoneOwner,
-                         testing::Values(OwnerKind{"EngineObject", true}, OwnerKind{"SharedObject", false}),
+                         testing::Values(OwnerKind{"EngineObject", OwnerForm::EngineObject},
+                                         OwnerKind{"SharedObject", OwnerForm::SharedObject},
+                                         OwnerKind{"NullObjectPointer", OwnerForm::NullObjectPointer}),
                          [](const testing::TestParamInfo<OwnerKind>& info) { return info.param.name; });
 
 TEST_P(GoneOwner, TimerStillEndsButCallsNothing) {
@@ -267,6 +283,32 @@ TEST_P(GoneOwner, TimerStillEndsButCallsNothing) {
     EXPECT_LE(reusable->Remaining(), 0.0f);
 }
 
+// Counts its own delays; the callbacks reach into the component, so they must die with it.
+class Blinker : public eng::Component {
+  public:
+    void OnEnable() override {
+        const auto count = [this](const std::string&) { ++blinks; };
+        TimerUtility* timers = TimerUtility::Instance();
+        timers->RegisterTimer(0.25f, CountdownScope::Game, count, {}, this);
+        timers->RegisterScaleIndependentTimer(
+            0.25f, CountdownScope::Game, count, [this](const std::string&, float) { ++ticks; }, this);
+    }
+    int blinks = 0;
+    int ticks = 0;
+};
+
+TEST_F(TimerTest, ATimerOfADestroyedComponentNeverReachesIt) {
+    eng::SceneObject& lamp = eng::CreateObject("Lamp");
+    lamp.AddComponent<Blinker>();
+    Step();
+    eng::Destroy(lamp);
+    Step();
+
+    StepSeconds(0.5);
+
+    EXPECT_EQ(engine.GetWorld().EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
+}
+
 TEST_F(TimerTest, LivingOwnerLetsCallbacksThrough) {
     auto owner = std::make_shared<int>(0);
     timers->RegisterTimer(0.25f, CountdownScope::Game, Record("owned"), {}, owner);
@@ -278,8 +320,8 @@ TEST_F(TimerTest, LivingOwnerLetsCallbacksThrough) {
 
 TEST_F(TimerTest, PausedLevelHoldsOnlyLevelTimers) {
     timers->SetLevelPaused(true);
-    timers->RegisterTimer(0.25f, CountdownScope::Level, Record("level"));
-    timers->RegisterScaleIndependentTimer(0.25f, CountdownScope::Game, Record("game"));
+    timers->RegisterTimer(0.25f, CountdownScope::Level, Record("level"), {}, unowned);
+    timers->RegisterScaleIndependentTimer(0.25f, CountdownScope::Game, Record("game"), {}, unowned);
 
     StepSeconds(1.0);
     EXPECT_EQ(calls, (Strings{"game:2"}));
@@ -290,9 +332,9 @@ TEST_F(TimerTest, PausedLevelHoldsOnlyLevelTimers) {
 }
 
 TEST_F(TimerTest, FinishedLevelDropsItsTimersUncalled) {
-    timers->RegisterTimer(0.5f, CountdownScope::Level, Record("scaledLevel"));
-    timers->RegisterScaleIndependentTimer(0.5f, CountdownScope::Level, Record("realLevel"));
-    timers->RegisterScaleIndependentTimer(0.5f, CountdownScope::Game, Record("game"));
+    timers->RegisterTimer(0.5f, CountdownScope::Level, Record("scaledLevel"), {}, unowned);
+    timers->RegisterScaleIndependentTimer(0.5f, CountdownScope::Level, Record("realLevel"), {}, unowned);
+    timers->RegisterScaleIndependentTimer(0.5f, CountdownScope::Game, Record("game"), {}, unowned);
     timers->SetLevelOn(true);
     Step();
 
@@ -304,10 +346,11 @@ TEST_F(TimerTest, FinishedLevelDropsItsTimersUncalled) {
 }
 
 TEST_F(TimerTest, LevelFinishedFromAProgressCallbackDropsItsTimersAfterThePass) {
-    timers->RegisterTimer(1.0f, CountdownScope::Level, Record("older"));
-    timers->RegisterTimer(1.0f, CountdownScope::Level, Record("finisher"),
-                          [&](const std::string&, float) { timers->FinishLevel(); });
-    timers->RegisterTimer(1.0f, CountdownScope::Game, Record("game"));
+    timers->RegisterTimer(1.0f, CountdownScope::Level, Record("older"), {}, unowned);
+    timers->RegisterTimer(
+        1.0f, CountdownScope::Level, Record("finisher"),
+        [&](const std::string&, float) { timers->FinishLevel(); }, unowned);
+    timers->RegisterTimer(1.0f, CountdownScope::Game, Record("game"), {}, unowned);
 
     StepSeconds(1.5);
 
@@ -330,8 +373,8 @@ TEST_F(TimerTest, CountersAddScaledTimeAndRunTimeOnlyWhileALevelIsOn) {
 class RegistersWhenEnabled : public eng::Component {
   public:
     void OnEnable() override {
-        TimerUtility::Instance()->RegisterTimer(0.25f, CountdownScope::Game,
-                                                [this](const std::string&) { ended = true; });
+        TimerUtility::Instance()->RegisterTimer(
+            0.25f, CountdownScope::Game, [this](const std::string&) { ended = true; }, {}, this);
     }
     bool ended = false;
 };
@@ -356,6 +399,50 @@ TEST(TimerUtilityStartUp, KeepsTimersRegisteredInTheSameSceneBeforeItsOwnCreatio
     EXPECT_TRUE(registrant->ended);
 }
 
+// The ways a service can be on its way out while it is still in memory until the end of the frame.
+struct DyingService {
+    const char* name;
+    void (*kill)(eng::World&, TimerUtility&);
+};
+
+class TimerUtilityOnItsWayOut : public testing::TestWithParam<DyingService> {
+  protected:
+    TimerUtilityOnItsWayOut() {
+        eng::World& world = engine.GetWorld();
+        doomedScene = &world.CreateScene("Doomed");
+        eng::SceneObject& holder = eng::CreateObject("Holder");
+        doomed = eng::CreateObject("Timers", &holder).AddComponent<TimerUtility>();
+        world.SetActiveScene(world.CreateScene("Staying"));
+        staying = eng::CreateObject("Timers").AddComponent<TimerUtility>();
+    }
+
+    eng::ManualClock clock;
+    eng::Engine engine{clock};
+    eng::Scene* doomedScene = nullptr;
+    TimerUtility* doomed = nullptr;
+    TimerUtility* staying = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TimerUtilityOnItsWayOut,
+    testing::Values(
+        DyingService{"ComponentDestroyed", [](eng::World&, TimerUtility& timers) { eng::Destroy(timers); }},
+        DyingService{"ObjectDestroyed",
+                     [](eng::World&, TimerUtility& timers) { eng::Destroy(timers.GetObject()); }},
+        DyingService{"ParentDestroyed",
+                     [](eng::World&, TimerUtility& timers) { eng::Destroy(*timers.GetObject().Parent()); }},
+        DyingService{"SceneUnloaded",
+                     [](eng::World& world, TimerUtility& timers) { world.UnloadScene(timers.GetScene()); }}),
+    [](const testing::TestParamInfo<DyingService>& info) { return info.param.name; });
+
+TEST_P(TimerUtilityOnItsWayOut, IsNotHandedOutAndAnotherIsSought) {
+    ASSERT_EQ(TimerUtility::Instance(), doomed);  // cached
+
+    GetParam().kill(engine.GetWorld(), *doomed);
+
+    EXPECT_EQ(TimerUtility::Instance(), staying);
+}
+
 TEST(TimerUtilityInstance, IsFoundInTheLoadedScenesAndSoughtAgainOnceDestroyed) {
     eng::ManualClock clock;
     eng::Engine engine(clock);
@@ -371,6 +458,22 @@ TEST(TimerUtilityInstance, IsFoundInTheLoadedScenesAndSoughtAgainOnceDestroyed) 
     clock.Advance(1.0 / 60.0);
     engine.Step();
     EXPECT_EQ(TimerUtility::Instance(), secondTimers);
+}
+
+// A callback is told from a stale one by its id, so no two pending timers may share one, even when the id
+// source repeats itself (a clock set back, a counter started again).
+TEST_F(TimerTest, NoTwoPendingTimersShareAnId) {
+    const std::string first =
+        timers->RegisterTimer(0.25f, CountdownScope::Game, Record("first"), {}, unowned);
+    ids.Reset();
+    const std::string second =
+        timers->RegisterScaleIndependentTimer(0.5f, CountdownScope::Game, Record("second"), {}, unowned);
+    EXPECT_NE(second, first);
+
+    timers->CancelTimer(first);
+    StepSeconds(1.0);
+
+    EXPECT_EQ(calls, (Strings{"second:" + second}));
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "commons/utility/generic_singleton.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include "engine/core/log.h"
 
 namespace quellon::Commons::Utility {
 namespace {
@@ -33,6 +38,24 @@ class Raced : public GenericSingleton<Raced> {
   public:
     Raced() { ++constructed; }
     static inline std::atomic<int> constructed = 0;
+};
+
+// Its setup reaches for the instance, as a system that registers itself somewhere does.
+class SelfReferencing : public GenericSingleton<SelfReferencing> {
+  public:
+    SelfReferencing* seenDuringInitialize = nullptr;
+
+  protected:
+    void Initialize() override { seenDuringInitialize = Instance(); }
+};
+
+class FailingSetup : public GenericSingleton<FailingSetup> {
+  public:
+    FailingSetup() { ++constructed; }
+    static inline int constructed = 0;
+
+  protected:
+    void Initialize() override { throw std::runtime_error("settings asset missing"); }
 };
 
 TEST(GenericSingletonTest, CreatesOnceAndInitializesOnce) {
@@ -65,6 +88,31 @@ TEST(GenericSingletonTest, ConcurrentFirstCallsShareOneInstance) {
         EXPECT_EQ(instance, seen[0]);
     }
     EXPECT_EQ(Raced::constructed, 1);
+}
+
+// In a child process with an alarm, so that a deadlock fails the test instead of hanging the run.
+TEST(GenericSingletonDeathTest, InitializeThatReadsTheInstanceGetsTheObjectBeingInitialized) {
+    EXPECT_EXIT(
+        {
+            alarm(5);
+            SelfReferencing* instance = SelfReferencing::Instance();
+            std::exit(instance->seenDuringInitialize == instance ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// The first reader gets the exception; later ones get the published object, not another try.
+TEST(GenericSingletonTest, AFailedInitializeIsLoggedOnceAndTheObjectStaysPublished) {
+    eng::ScopedLogCapture log;
+    EXPECT_THROW(FailingSetup::Instance(), std::runtime_error);
+    FailingSetup* later = FailingSetup::Instance();
+
+    EXPECT_NE(later, nullptr);
+    EXPECT_EQ(FailingSetup::Instance(), later);
+    EXPECT_EQ(FailingSetup::constructed, 1);
+    ASSERT_EQ(log.Count(eng::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("FailingSetup", eng::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("settings asset missing", eng::LogLevel::Error));
 }
 
 }  // namespace

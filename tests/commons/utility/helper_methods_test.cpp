@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -60,6 +62,35 @@ TEST_F(HelperMethodsTest, SameSeedPicksTheSameElements) {
         return out;
     };
     EXPECT_EQ(picks(), picks());
+}
+
+// The walk takes the first element whose running sum reaches r x total. With no weight at all that is the
+// first element; weights that no r in [0, 1) can reach pick nothing.
+TEST_F(HelperMethodsTest, DegenerateWeightsFollowTheRunningSum) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::vector<Prize> prizes;
+        std::optional<char> pick;  // the same on every draw; nullopt: nothing
+    };
+    const Case cases[] = {
+        {"all weights zero", {{'a', 0}, {'b', 0}, {'c', 0}}, 'a'},
+        {"one negative weight", {{'a', -1}}, std::nullopt},
+        {"a weight that is not a number", {{'a', 1}, {'b', kNaN}}, std::nullopt},
+        {"weights cancelling out", {{'a', 2}, {'b', -2}}, 'a'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int draw = 0; draw < 200; ++draw) {
+            const Prize* pick = HelperMethods::RandomElementByWeight(c.prizes, WeightOf);
+            if (c.pick) {
+                ASSERT_NE(pick, nullptr);
+                EXPECT_EQ(pick->name, *c.pick);
+            } else {
+                EXPECT_EQ(pick, nullptr);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/events/event.h"
 #include "engine/events/request.h"
 #include "engine/object/object.h"
+#include "engine/object/owner.h"
 
 namespace eng {
 namespace {
@@ -140,6 +141,29 @@ TEST(OwnedHandlerNullOwner, NeverRuns) {
     event.Raise(1);
     EXPECT_FALSE(ran);
     EXPECT_TRUE(event.Empty());
+}
+
+// Deferred calls and events read "no owner given" alike: every null form is an owner that is gone.
+TEST(CallbackOwnerTest, EveryNullFormIsGoneAndOnlyUnownedAlwaysRuns) {
+    const Hoop hoop;
+    const auto plain = std::make_shared<int>(0);
+    struct Case {
+        const char* name;
+        CallbackOwner owner;
+        bool alive;
+    };
+    const Case cases[] = {
+        {"null object pointer", static_cast<const Object*>(nullptr), false},
+        {"empty weak handle", CallbackOwner(WeakObject()), false},
+        {"null shared pointer", std::shared_ptr<int>(), false},
+        {"empty weak pointer", std::weak_ptr<int>(), false},
+        {"living object", &hoop, true},
+        {"living plain object", plain, true},
+        {"unowned", CallbackOwner::Unowned(), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.owner.Alive(), c.alive) << c.name;
+    }
 }
 
 }  // namespace

@@ -121,11 +121,18 @@ TEST_F(GameInitializerTest, InvalidCommonParametersFailWhenTheComponentIsCreated
 
     Start(initializer);
 
-    // The check fails first; the enable hook still runs and fails again in the level system.
-    EXPECT_GE(EscapedCount(), 1);
+    // The check is the only report: no system is created after it, so no later lookup fails as well.
+    EXPECT_EQ(EscapedCount(), 1);
     const std::string& reported = engine.GetWorld().FirstEscaped();
     EXPECT_NE(reported.find("OnCreate"), std::string::npos) << reported;
     EXPECT_NE(reported.find("LevelSystemParameters.LevelTypeName"), std::string::npos) << reported;
+    EXPECT_EQ(initializer.gameSystems, nullptr);
+
+    // Enabling again does not create them either.
+    initializer.SetEnabled(false);
+    initializer.SetEnabled(true);
+    EXPECT_EQ(EscapedCount(), 1) << engine.GetWorld().FirstEscaped();
+    EXPECT_EQ(initializer.gameSystems, nullptr);
 }
 
 struct LookupFailure {

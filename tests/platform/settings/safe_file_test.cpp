@@ -47,6 +47,19 @@ TEST(SafeFileTest, LeftoversOfAnInterruptedReplaceDoNotGetInTheWay) {
     EXPECT_EQ(ReadText(dir.Path() / "data.bak"), "old");
 }
 
+// Where hard links are refused, a crash before the last rename leaves the old content as the backup and
+// the new one complete in the temporary file; finishing puts the new one in place.
+TEST(SafeFileTest, FinishingAnInterruptedReplacePutsTheTemporaryInPlace) {
+    testsupport::TempDir dir;
+    dir.Write("data.bak", "old");
+    dir.Write("data.tmp", "new");
+    SafeFile::FinishReplace(dir.Path() / "data");
+    EXPECT_EQ(ReadText(dir.Path() / "data"), "new");
+    EXPECT_EQ(ReadText(dir.Path() / "data.bak"), "old");
+    EXPECT_FALSE(std::filesystem::exists(SafeFile::TemporaryOf(dir.Path() / "data")));
+    EXPECT_THROW(SafeFile::FinishReplace(dir.Path() / "data"), eng::Error);  // nothing left to finish
+}
+
 TEST(SafeFileTest, KeepingAsideNeverOverwritesAnEarlierBadFile) {
     testsupport::TempDir dir;
     dir.Write("data", "bad 1");
