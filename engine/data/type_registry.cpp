@@ -6,8 +6,10 @@
 #include <cstdlib>
 
 #include "engine/animation/animation_registration.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/errors.h"
 #include "engine/physics/physics_registration.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace eng {
 
@@ -105,6 +107,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Asset<AnimationClip>("eng.AnimationClip").Field("length", &AnimationClip::length);
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
+    types.Component<MeshRenderer>("eng.MeshRenderer").Field("material", &MeshRenderer::material);
+    types.Component<VirtualCamera>("eng.VirtualCamera");
 }
 
 }  // namespace eng

@@ -146,7 +146,7 @@ class TypeRegistry {
 };
 
 // The opaque asset kinds ("eng.Material", "eng.Sprite", "eng.AudioClip", "eng.AnimationClip"), the
-// physics components and the animator.
+// physics components, the animator, the mesh renderer and the virtual camera.
 void RegisterEngineTypes(TypeRegistry& types);
 
 }  // namespace eng
