@@ -110,6 +110,20 @@ TEST_F(ShooterPassTest, ACatchSlowsTimeCountsThePassPulsesAndReportsInOrder) {
     EXPECT_FLOAT_EQ(Court::AnimatorOf(B()).Speed(), 0.0f) << "the catch pose holds until the camera arrives";
 }
 
+TEST(ShooterPass, HoldingTheBallAtSetUpPutsItInTheHandWithoutCountingAPass) {
+    Court court;
+    ShooterEventsRecorder events;
+    Ball& ball = court.GetBall();
+    court.B().HoldBall(ball);
+
+    EXPECT_THAT(events.Log(), ElementsAre("OnBallHeld(Shooter_B)"));
+    EXPECT_EQ(court.B().BallInPossession(), &ball);
+    EXPECT_EQ(ball.GetTransform().Parent(), court.B().handTransform.Get());
+    EXPECT_EQ(ball.GetTransform().LocalPosition(), court.B().ballLocalPosInHand);
+    EXPECT_EQ(ball.NumberOfPreviousNormalPasses() + ball.NumberOfPreviousPerfectPasses(), 0);
+    EXPECT_THAT(court.fx.Log(), IsEmpty());
+}
+
 TEST(ShooterPass, ShortFlightsStartTheCatchPartWayAndLongOnesOnTime) {
     struct Case {
         const char* name;
