@@ -134,6 +134,7 @@ void Engine::RunFixedSteps() {
     for (int steps = 0; steps < maxFixedSteps_ && fixedAccumulator_ + 1e-9 >= step; ++steps) {
         fixedAccumulator_ -= step;
         world_.RunFixedStep();
+        physics_.Step();
     }
     // Whole steps beyond the bound are dropped; the part of a step left over carries on.
     if (fixedAccumulator_ + 1e-9 >= step) fixedAccumulator_ = std::fmod(fixedAccumulator_, step);

@@ -8,6 +8,7 @@
 
 #include "engine/events/event.h"
 #include "engine/object/world.h"
+#include "engine/physics/physics_world.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
 
@@ -35,9 +36,10 @@ class ISceneBuilder {
 //      real time, frame count)
 //   2. finish scene loads and unloads whose latency has passed, in request order
 //   3. outside callbacks (platform answers, application pause), the one point where they arrive
-//   4. fixed steps on game time: fixed-step hooks (none at time scale 0); at most as many in a frame as
-//      the longest accepted frame needs at scale 1, ceil(maxDelta / fixedDelta) (17 by default); the
-//      game time beyond them is dropped from the fixed clock
+//   4. fixed steps on game time (none at time scale 0): fixed-step hooks, then the physics step with
+//      its contact and trigger callbacks; at most as many in a frame as the longest accepted frame
+//      needs at scale 1, ceil(maxDelta / fixedDelta) (17 by default); the game time beyond them is
+//      dropped from the fixed clock
 //   5. first-frame hooks, then per-frame hooks (execution order, then creation order)
 //   6. routines (start order), late hooks
 //   7. deferred destruction, in request order
@@ -52,6 +54,7 @@ class Engine {
     static bool Exists();
 
     World& GetWorld() { return world_; }
+    PhysicsWorld& GetPhysics() { return physics_; }
     const EngineSettings& Settings() const { return settings_; }
     void SetSceneBuilder(ISceneBuilder* builder) { sceneBuilder_ = builder; }
 
@@ -87,6 +90,8 @@ class Engine {
     EngineSettings settings_;
     ISceneBuilder* sceneBuilder_;
     TimeState time_;
+    // Before the world: components leave the simulation as the world frees them.
+    PhysicsWorld physics_{settings_.fixedDelta};
     World world_;
     double previousReal_ = 0.0;
     // How far the clock has stepped back in all; added to its readings so real time only moves on.

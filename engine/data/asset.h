@@ -39,7 +39,9 @@ class AudioClip final : public Asset {
 
 class AnimationClip final : public Asset {
   public:
-    float length = 0.0f;  // seconds
+    float length = 0.0f;  // seconds, 0 or more
+
+    std::optional<AssetFault> Validate() const override;
 };
 
 // A reusable object tree, kept as parsed JSON and built afresh on every instantiation.

@@ -81,6 +81,10 @@ int ReadInt(const nlohmann::json& value, const BindContext& context, const std::
                                             std::numeric_limits<int>::max()));
 }
 
+std::uint8_t ReadByte(const nlohmann::json& value, const BindContext& context, const std::string& path) {
+    return static_cast<std::uint8_t>(ReadWholeNumber(value, context, path, 0, 255));
+}
+
 std::int64_t ReadInt64(const nlohmann::json& value, const BindContext& context, const std::string& path) {
     return ReadWholeNumber(value, context, path, std::numeric_limits<std::int64_t>::min(),
                            std::numeric_limits<std::int64_t>::max());

@@ -27,6 +27,8 @@ namespace eng::detail {
 // Readers of one JSON value each; a value of the wrong kind fails through the context at path.
 bool ReadBool(const nlohmann::json& value, const BindContext& context, const std::string& path);
 int ReadInt(const nlohmann::json& value, const BindContext& context, const std::string& path);
+// 0 to 255.
+std::uint8_t ReadByte(const nlohmann::json& value, const BindContext& context, const std::string& path);
 std::int64_t ReadInt64(const nlohmann::json& value, const BindContext& context, const std::string& path);
 double ReadNumber(const nlohmann::json& value, const BindContext& context, const std::string& path);
 // A number that a float holds without becoming infinite.
@@ -127,6 +129,8 @@ void BindValue(M& target, const nlohmann::json& value, BindContext& context, con
         target = ReadBool(value, context, path);
     } else if constexpr (std::is_same_v<M, int>) {
         target = ReadInt(value, context, path);
+    } else if constexpr (std::is_same_v<M, std::uint8_t>) {
+        target = ReadByte(value, context, path);
     } else if constexpr (std::is_same_v<M, std::int64_t>) {
         target = ReadInt64(value, context, path);
     } else if constexpr (std::is_same_v<M, float>) {

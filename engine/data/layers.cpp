@@ -56,4 +56,18 @@ std::string Layers::NameOf(int index) {
     return CurrentTable().NameOf(index);
 }
 
+std::uint32_t Layers::Mask(std::initializer_list<std::string_view> names) {
+    std::uint32_t mask = 0;
+    for (const std::string_view name : names) {
+        const int index = IndexOf(name);
+        if (index < 0) {
+            throw ArgumentError(
+                "No layer is named '" + std::string(name) + "' (layers: " + CurrentTable().NamedList() + ")",
+                "names");
+        }
+        mask |= 1u << index;
+    }
+    return mask;
+}
+
 }  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,8 @@ class Layers {
   public:
     static int IndexOf(std::string_view name);
     static std::string NameOf(int index);
+    // Bit n for layer n, as ray casts take it. Throws ArgumentError for a name no slot has.
+    static std::uint32_t Mask(std::initializer_list<std::string_view> names);
 };
 
 }  // namespace eng

@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/animation/animation_registration.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/errors.h"
+#include "engine/physics/physics_registration.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace eng {
 
@@ -131,6 +135,10 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Asset<Sprite>("eng.Sprite");
     types.Asset<AudioClip>("eng.AudioClip").Field("length", &AudioClip::length);
     types.Asset<AnimationClip>("eng.AnimationClip").Field("length", &AnimationClip::length);
+    RegisterPhysicsTypes(types);
+    RegisterAnimationTypes(types);
+    types.Component<MeshRenderer>("eng.MeshRenderer").Field("material", &MeshRenderer::material);
+    types.Component<VirtualCamera>("eng.VirtualCamera");
 }
 
 }  // namespace eng

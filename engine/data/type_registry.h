@@ -228,7 +228,8 @@ class TypeRegistry {
     std::unordered_map<std::type_index, TypeInfo*> byType_;
 };
 
-// The opaque asset kinds: "eng.Material", "eng.Sprite", "eng.AudioClip", "eng.AnimationClip".
+// The opaque asset kinds ("eng.Material", "eng.Sprite", "eng.AudioClip", "eng.AnimationClip"), the
+// physics components, the animator, the mesh renderer and the virtual camera.
 void RegisterEngineTypes(TypeRegistry& types);
 
 }  // namespace eng

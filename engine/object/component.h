@@ -11,6 +11,8 @@ class Transform;
 class Scene;
 class Routine;
 class RoutineHandle;
+class Collider;
+struct Collision;
 
 // Base of everything attached to a scene object.
 //
@@ -32,6 +34,10 @@ class RoutineHandle;
 //                 (destruction requested, unloading); enabling and disabling both follow that one rule,
 //                 checked for each component when a walk reaches it.
 //   OnDestroy     once, at destruction, if OnCreate ran.
+//   OnTriggerEnter, OnCollisionEnter
+//                 after a fixed step, when one of the object's colliders (or a collider of the rigid body
+//                 on this object) begins to overlap a trigger or to touch another collider; while
+//                 active and enabled. See PhysicsWorld for the pairs and the order.
 //   OnAppPause    when the application is paused (true) or resumed (false); OnAppQuit before quitting.
 class Component : public Object {
   public:
@@ -68,6 +74,8 @@ class Component : public Object {
     virtual void OnDestroy() {}
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
   private:
     friend class SceneObject;

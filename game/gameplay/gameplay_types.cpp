@@ -1,9 +1,101 @@
 #include "game/gameplay/gameplay_types.h"
 
 #include "engine/data/type_registry.h"
+#include "game/gameplay/ball.h"
 #include "game/gameplay/game_settings.h"
+#include "game/gameplay/hoop.h"
+#include "game/gameplay/obstacle.h"
+#include "game/gameplay/pool_module.h"
+#include "game/gameplay/shooter.h"
+#include "game/gameplay/water_slide.h"
+
+namespace {
+
+using quellon::Ball;
+using quellon::Shooter;
+
+void RegisterBallTypes(eng::TypeRegistry& types) {
+    using quellon::BallClipData;
+    using quellon::FeverController;
+    using quellon::PoolModule;
+
+    types.Component<Ball>("quellon.Ball")
+        .Field("vCam", &Ball::vCam)
+        .Field("feverVFX", &Ball::feverVFX)
+        .Field("ballMeshRenderer", &Ball::ballMeshRenderer)
+        .Field("settings", &Ball::settings)
+        .Field("successClipsData", &Ball::successClipsData)
+        .Field("failClipsData", &Ball::failClipsData);
+    types.Record<Ball::Settings>("quellon.Ball.Settings")
+        .Field("feverSettings", &Ball::Settings::feverSettings);
+    types.Record<FeverController::Settings>("quellon.FeverController.Settings")
+        .Field("feverModeEnabled", &FeverController::Settings::feverModeEnabled)
+        .Field("feverDuration", &FeverController::Settings::feverDuration)
+        .Field("feverPercentPerNormalPass", &FeverController::Settings::feverPercentPerNormalPass)
+        .Field("feverPercentPerPerfectPass", &FeverController::Settings::feverPercentPerPerfectPass);
+    types.Record<BallClipData>("quellon.BallClipData")
+        .Field("blendTreeValue", &BallClipData::blendTreeValue)
+        .Field("physicsSwitchDelay", &BallClipData::physicsSwitchDelay)
+        .Field("randomWeight", &BallClipData::randomWeight);
+    types.Component<PoolModule>("quellon.PoolModule")
+        .Field("splashFxPrefab", &PoolModule::splashFxPrefab)
+        .Field("splashFXHeightOffset", &PoolModule::splashFXHeightOffset);
+}
+
+void RegisterShooterTypes(eng::TypeRegistry& types) {
+    using quellon::CatchClipData;
+    using quellon::DunkClip;
+    using ShooterType = Shooter::ShooterType;
+
+    types.Component<Shooter>("quellon.Shooter")
+        .Field("isFemale", &Shooter::isFemale)
+        .Field("shooterType", &Shooter::shooterType)
+        .Field("shotClockDuration", &Shooter::shotClockDuration)
+        .Field("timeScaleAfterReceiving", &Shooter::timeScaleAfterReceiving)
+        .Field("timeScaleWhileDunking", &Shooter::timeScaleWhileDunking)
+        .Field("shotPriority", &Shooter::shotPriority)
+        .Field("characterRootParent", &Shooter::characterRootParent)
+        .Field("characterRoot", &Shooter::characterRoot)
+        .Field("receivePosXform", &Shooter::receivePosXform)
+        .Field("handTransform", &Shooter::handTransform)
+        .Field("waterSlide", &Shooter::waterSlide)
+        .Field("ballLocalPosInHand", &Shooter::ballLocalPosInHand)
+        .Field("vCam", &Shooter::vCam)
+        .Field("dunkClips", &Shooter::dunkClips)
+        .Field("catchClips", &Shooter::catchClips)
+        .Field("dunkCatchClip", &Shooter::dunkCatchClip)
+        .Field("shotAccuracySettings", &Shooter::shotAccuracySettings);
+    types.Enum<ShooterType>("quellon.Shooter.ShooterType", {{"Shooter", ShooterType::Shooter},
+                                                            {"Dunker", ShooterType::Dunker},
+                                                            {"SlideRider", ShooterType::SlideRider}});
+    types.Record<CatchClipData>("quellon.CatchClipData")
+        .Field("clip", &CatchClipData::clip)
+        .Field("blendTreeValue", &CatchClipData::blendTreeValue)
+        .Field("randomWeight", &CatchClipData::randomWeight)
+        .Field("isPerfectPassCatch", &CatchClipData::isPerfectPassCatch);
+    types.Record<DunkClip>("quellon.DunkClip")
+        .Field("clip", &DunkClip::clip)
+        .Field("blendTreeValue", &DunkClip::blendTreeValue)
+        .Field("randomWeight", &DunkClip::randomWeight)
+        .Field("isFailedDunkClip", &DunkClip::isFailedDunkClip)
+        .Field("isSuccessfulDunkClip", &DunkClip::isSuccessfulDunkClip)
+        .Field("isAmazingDunkClip", &DunkClip::isAmazingDunkClip);
+}
+
+// What the ball and the shooters meet: so far only what they need of it.
+void RegisterReceiverSeamTypes(eng::TypeRegistry& types) {
+    types.Component<quellon::Hoop>("quellon.Hoop");
+    types.Component<quellon::Obstacle>("quellon.Obstacle");
+    types.Component<quellon::WaterSlide>("quellon.WaterSlide");
+}
+
+}  // namespace
 
 void RegisterGameplayTypes(eng::TypeRegistry& types) {
+    RegisterBallTypes(types);
+    RegisterShooterTypes(types);
+    RegisterReceiverSeamTypes(types);
+
     using quellon::AimSettings;
     using quellon::CameraControllerSettings;
     using quellon::CurrencyTrackerSystemSettings;

@@ -4,6 +4,8 @@
 
 #include "commons/init/base_game_systems.h"
 #include "game/init/simple_system.h"
+#include "game/progression/currency_tracker_system.h"
+#include "game/progression/mission_system.h"
 #include "game/skins/skin_system.h"
 
 namespace quellon::Vantrel::Init {
@@ -21,6 +23,9 @@ class GameSystems : public Commons::Init::BaseGameSystems {
 
     static ProjectInitializer::SimpleSystem* SimpleSystem() { return simpleSystem_.get(); }
     static Skins::SkinSystem* SkinSystem() { return skinSystem_.get(); }
+    // Stand-ins until those systems arrive: always there, so gameplay can report to them.
+    static Gameplay::Missions::MissionSystem* MissionSystem() { return &missionSystem_; }
+    static quellon::CurrencyTrackerSystem* CurrencyTrackerSystem() { return &currencyTrackerSystem_; }
 
   private:
     // Tests fill the skin slot, whose system cannot be created here yet.
@@ -28,6 +33,8 @@ class GameSystems : public Commons::Init::BaseGameSystems {
 
     static inline std::unique_ptr<ProjectInitializer::SimpleSystem> simpleSystem_;
     static inline std::unique_ptr<Skins::SkinSystem> skinSystem_;
+    static inline Gameplay::Missions::MissionSystem missionSystem_;
+    static inline quellon::CurrencyTrackerSystem currencyTrackerSystem_;
 };
 
 }  // namespace quellon::Vantrel::Init

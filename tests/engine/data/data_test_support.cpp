@@ -32,6 +32,7 @@ void RegisterTestTypes(TypeRegistry& types) {
     types.Component<Everything>("test.Everything")
         .Field("flag", &Everything::flag)
         .Field("count", &Everything::count)
+        .Field("priority", &Everything::priority)
         .Field("big", &Everything::big)
         .Field("ratio", &Everything::ratio)
         .Field("precise", &Everything::precise)

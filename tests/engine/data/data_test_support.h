@@ -50,6 +50,7 @@ class Everything : public Component {
   public:
     bool flag = false;
     int count = -1;
+    std::uint8_t priority = 7;
     std::int64_t big = 0;
     float ratio = 0.5f;
     double precise = 0.0;

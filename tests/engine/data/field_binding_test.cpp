@@ -16,7 +16,7 @@ TEST(FieldBinding, EverySupportedKindBindsFromItsJsonShape) {
         {"Glow.asset.json", R"({ "type": "eng.Material" })"},
         {"scenes/S.scene.json", R"({ "objects": [
             { "components": [ { "type": "test.Everything", "fields": {
-                "flag": true, "count": -42, "big": 9000000000, "ratio": 2, "precise": 0.125, "text": "hi",
+                "flag": true, "count": -42, "priority": 255, "big": 9000000000, "ratio": 2, "precise": 0.125, "text": "hi",
                 "mode": "Fast", "v2": [1, 2], "v3": [1, 2, 3], "v4": [1, 2, 3, 4],
                 "turn": [0, 90, 0], "turnExact": [0, 0, 1, 1],
                 "tint": [0.5, 0.25, 1], "tintOpaque": [0, 0, 0, 0.5],
@@ -33,6 +33,7 @@ TEST(FieldBinding, EverySupportedKindBindsFromItsJsonShape) {
     const auto& e = *scene.Root(0)->GetComponent<Everything>();
     EXPECT_TRUE(e.flag);
     EXPECT_EQ(e.count, -42);
+    EXPECT_EQ(e.priority, 255);
     EXPECT_EQ(e.big, 9000000000);
     EXPECT_FLOAT_EQ(e.ratio, 2.0f);
     EXPECT_DOUBLE_EQ(e.precise, 0.125);
@@ -76,6 +77,7 @@ TEST(FieldBinding, LeftOutFieldsKeepTheirDefaults) {
     const auto& e = *scene.Root(0)->GetComponent<Everything>();
     const Everything defaults;
     EXPECT_EQ(e.count, 1);
+    EXPECT_EQ(e.priority, defaults.priority);
     EXPECT_EQ(e.text, defaults.text);
     EXPECT_EQ(e.ratio, defaults.ratio);
     EXPECT_EQ(e.tint, defaults.tint);

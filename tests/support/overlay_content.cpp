@@ -1,0 +1,31 @@
+#include "support/overlay_content.h"
+
+#include "game/game_types.h"
+
+namespace testsupport {
+
+OverlayContent::AllTypes::AllTypes() {
+    quellon::Vantrel::RegisterAllTypes(*this);
+}
+
+OverlayContent::OverlayContent(const std::filesystem::path& overlay,
+                               const std::vector<std::string>& removed) {
+    namespace fs = std::filesystem;
+    const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    fs::copy(fs::path(VANTREL_SOURCE_DIR) / "content", root_.Path(), options);
+    if (!overlay.empty()) fs::copy(overlay, root_.Path(), options);
+    for (const std::string& name : removed)
+        fs::remove(root_.Path() / name);
+    catalogue_ = std::make_unique<eng::Catalogue>(root_.Path(), types_);
+    eng::Assets::Bind(catalogue_.get());
+}
+
+OverlayContent::~OverlayContent() {
+    eng::Assets::Bind(nullptr);
+}
+
+std::filesystem::path TestFixtures(const std::string& relative) {
+    return std::filesystem::path(VANTREL_SOURCE_DIR) / "tests" / relative;
+}
+
+}  // namespace testsupport
