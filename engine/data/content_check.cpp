@@ -49,7 +49,8 @@ void CheckResource(Catalogue& catalogue, std::string_view name) {
     }
 }
 
-std::vector<DataError> CheckContent(Catalogue& catalogue) {
+std::vector<DataError> CheckContent(Catalogue& catalogue,
+                                    const std::vector<CodeLoadedResource>& loadedByCode) {
     std::vector<DataError> faults;
     std::set<std::string, std::less<>> reported;
     const auto check = [&](auto&& read) {
@@ -63,6 +64,15 @@ std::vector<DataError> CheckContent(Catalogue& catalogue) {
         check([&] { CheckScene(catalogue, name); });
     for (const std::string& name : catalogue.ResourceNames())
         check([&] { CheckResource(catalogue, name); });
+    for (const CodeLoadedResource& resource : loadedByCode) {
+        if (!catalogue.HasResource(resource.name)) {
+            faults.emplace_back(resource.name, "",
+                                "the game loads this resource by name, but no template or asset is called '" +
+                                    resource.name + "'");
+            continue;
+        }
+        check([&] { resource.load(catalogue); });
+    }
     return faults;
 }
 

@@ -109,6 +109,23 @@ TEST(CheckContentTest, EveryBrokenFileIsReportedWithItsFileAndFieldWithoutPlayin
     EXPECT_EQ(run.output.find("[Headless]"), std::string::npos) << "nothing is played";
 }
 
+TEST(CheckContentTest, AResourceTheGameLoadsByNameMustExistAndBeOfItsKind) {
+    testsupport::TempDir content;
+    std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(content.Path() / "assets/BasketBallMat.asset.json");
+    content.Write("assets/BeachBallMat.asset.json", R"({ "type": "eng.Sprite" })");
+
+    const RunResult run = CheckContent(content.Path());
+
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_THAT(run.output,
+                HasSubstr("BasketBallMat: the game loads this resource by name, but no template or "
+                          "asset is called 'BasketBallMat'"));
+    EXPECT_THAT(run.output,
+                HasSubstr("assets/BeachBallMat.asset.json: expected eng.Material, found 'BeachBallMat' "
+                          "of type eng.Sprite"));
+}
+
 TEST(CheckContentTest, AnUnusableFolderIsOneFault) {
     testsupport::TempDir content;
     content.Write("scenes/A.scene.json", R"({ "objects": [] })");
