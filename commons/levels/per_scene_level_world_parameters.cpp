@@ -11,14 +11,14 @@ const std::string& PerSceneLevelWorldParameters::LevelNamePrefix() const {
     return scenes != nullptr ? scenes->levelNamePrefix : none;
 }
 
-std::optional<eng::AssetFault> PerSceneLevelWorldParameters::Validate() const {
-    if (scenes == nullptr) return eng::AssetFault{"/scenes", "expected a LevelScenes asset, found null"};
+std::optional<eng::FieldFault> PerSceneLevelWorldParameters::Validate() const {
+    if (scenes == nullptr) return eng::FieldFault{"/scenes", "expected a LevelScenes asset, found null"};
     if (tutorialScenesCount < 0) {
-        return eng::AssetFault{"/tutorialScenesCount",
+        return eng::FieldFault{"/tutorialScenesCount",
                                "expected 0 or more, found " + std::to_string(tutorialScenesCount)};
     }
     if (tutorialScenesCount >= UniqueLevelScenesCount()) {
-        return eng::AssetFault{"/tutorialScenesCount",
+        return eng::FieldFault{"/tutorialScenesCount",
                                "expected fewer tutorial scenes than the " +
                                    std::to_string(UniqueLevelScenesCount()) + " scenes of '" +
                                    scenes->Name() + "', found " + std::to_string(tutorialScenesCount) +

@@ -24,7 +24,7 @@ class PerSceneLevelWorldParameters : public eng::Asset, public ILevelWorldParame
     const std::shared_ptr<LevelScenes>& Scenes() const { return scenes; }
 
     // The scenes after the tutorial ones repeat for ever, so there must be at least one.
-    std::optional<eng::AssetFault> Validate() const override;
+    std::optional<eng::FieldFault> Validate() const override;
 };
 
 }  // namespace quellon::Commons::Levels

@@ -8,11 +8,11 @@ namespace eng {
 
 namespace {
 
-AssetFault Fault(std::string field, std::string what) {
+FieldFault Fault(std::string field, std::string what) {
     return {std::move(field), std::move(what)};
 }
 
-std::optional<AssetFault> ValidateState(const AnimatorController& controller, const AnimatorState& state,
+std::optional<FieldFault> ValidateState(const AnimatorController& controller, const AnimatorState& state,
                                         const std::string& path) {
     if (state.name.empty()) return Fault(JsonChild(path, "name"), "expected a state name");
     if (!(state.speed >= 0.0f) || !std::isfinite(state.speed))
@@ -42,7 +42,7 @@ std::optional<AssetFault> ValidateState(const AnimatorController& controller, co
     return std::nullopt;
 }
 
-std::optional<AssetFault> ValidateLayer(const AnimatorController& controller, const AnimatorLayer& layer,
+std::optional<FieldFault> ValidateLayer(const AnimatorController& controller, const AnimatorLayer& layer,
                                         const std::string& path) {
     if (layer.name.empty()) return Fault(JsonChild(path, "name"), "expected a layer name");
     if (layer.states.empty()) return Fault(JsonChild(path, "states"), "expected at least one state");
@@ -90,7 +90,7 @@ int AnimatorController::ParameterIndex(std::string_view parameterName) const {
     return -1;
 }
 
-std::optional<AssetFault> AnimatorController::Validate() const {
+std::optional<FieldFault> AnimatorController::Validate() const {
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const std::string path = JsonChild("/parameters", i);
         if (parameters[i].name.empty()) return Fault(JsonChild(path, "name"), "expected a parameter name");

@@ -67,7 +67,7 @@ class AnimatorController final : public Asset {
 
     // Names unique and known, default states and transition targets in their layer, transitions on
     // triggers, blend states on floats with clips in increasing threshold order, speeds not negative.
-    std::optional<AssetFault> Validate() const override;
+    std::optional<FieldFault> Validate() const override;
 };
 
 }  // namespace eng

@@ -6,13 +6,13 @@ namespace eng {
 
 Asset::~Asset() = default;
 
-std::optional<AssetFault> Asset::Validate() const {
+std::optional<FieldFault> Asset::Validate() const {
     return std::nullopt;
 }
 
-std::optional<AssetFault> AnimationClip::Validate() const {
+std::optional<FieldFault> AnimationClip::Validate() const {
     if (!(length >= 0.0f) || !std::isfinite(length))
-        return AssetFault{"/length", "expected a length of 0 or more"};
+        return FieldFault{"/length", "expected a length of 0 or more"};
     return std::nullopt;
 }
 

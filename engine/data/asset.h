@@ -5,16 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/object/field_fault.h"
 #include "engine/object/object.h"
 
 namespace eng {
-
-// A rule broken by an asset's bound values that its field table cannot state on its own, such as one
-// field limited by another or by an asset it refers to.
-struct AssetFault {
-    std::string field;  // JSON pointer below the asset's "fields", e.g. "/tutorialScenesCount"
-    std::string what;
-};
 
 // A shared, loaded resource. Its Object name is the resource name in the catalogue.
 class Asset : public Object {
@@ -24,7 +18,7 @@ class Asset : public Object {
 
     // Run by the catalogue once every field, and every asset the fields refer to, is bound; a fault
     // fails the load naming the file and the field.
-    virtual std::optional<AssetFault> Validate() const;
+    virtual std::optional<FieldFault> Validate() const;
 };
 
 // Opaque kinds: referenced by name from content, with no payload yet beyond what timing code needs.
@@ -41,7 +35,7 @@ class AnimationClip final : public Asset {
   public:
     float length = 0.0f;  // seconds, 0 or more
 
-    std::optional<AssetFault> Validate() const override;
+    std::optional<FieldFault> Validate() const override;
 };
 
 // A reusable object tree, kept as parsed JSON and built afresh on every instantiation.

@@ -215,7 +215,7 @@ std::shared_ptr<Asset> Catalogue::ReadResource(const std::string& name, const En
         BindContext context(*this, file, false);
         types_.BindFields(*info, info->assetSelf(*asset), fields != document.json.end() ? *fields : none,
                           context, "/fields");
-        if (const std::optional<AssetFault> fault = asset->Validate())
+        if (const std::optional<FieldFault> fault = asset->Validate())
             throw DataError(file, "/fields" + fault->field, fault->what);
     }
     asset->SetName(name);

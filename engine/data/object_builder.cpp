@@ -149,6 +149,8 @@ void ObjectBuilder::BuildComponent(const nlohmann::json& entry, const std::strin
     const nlohmann::json none = nlohmann::json::object();
     catalogue_.Types().BindFields(*info, info->componentSelf(*component), fields != nullptr ? *fields : none,
                                   context_, JsonChild(path, "fields"));
+    if (const std::optional<FieldFault> fault = component->Validate())
+        context_.Fail(JsonChild(path, "fields") + fault->field, fault->what);
     object.AttachComponent(std::move(component));
 }
 
@@ -242,6 +244,8 @@ void ObjectBuilder::ApplyOverrides(const nlohmann::json& overrides, const std::s
         }
         catalogue_.Types().BindOverrides(*info, info->componentSelf(**match), item.value(), context_,
                                          typePath);
+        if (const std::optional<FieldFault> fault = (*match)->Validate())
+            context_.Fail(typePath + fault->field, fault->what);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/object/field_fault.h"
 #include "engine/object/object.h"
 
 namespace eng {
@@ -52,6 +54,10 @@ class Component : public Object {
     void SetEnabled(bool enabled);
     // Active in the hierarchy, enabled, and its enable hook has run.
     bool IsActiveAndEnabled() const { return enabledState_; }
+
+    // Run by the content builder once the entry's fields (and a placement's overrides) are bound; a fault
+    // fails the build naming the file and the field.
+    virtual std::optional<FieldFault> Validate() const { return std::nullopt; }
 
     // Lower runs earlier in each frame phase.
     virtual int ExecutionOrder() const { return 0; }

@@ -14,7 +14,27 @@ void RequireNotNegative(float value, const char* name) {
         throw ArgumentOutOfRangeError(name, std::string("A collider's ") + name + " must not be negative.");
 }
 
+std::optional<FieldFault> NegativeFault(float value, const char* field) {
+    if (value >= 0.0f) return std::nullopt;
+    return FieldFault{std::string("/") + field,
+                      std::string("a collider's ") + field + " must not be negative"};
+}
+
 }  // namespace
+
+std::optional<FieldFault> BoxCollider::Validate() const {
+    if (size_.x >= 0.0f && size_.y >= 0.0f && size_.z >= 0.0f) return std::nullopt;
+    return FieldFault{"/size", "a box collider's sides must not be negative"};
+}
+
+std::optional<FieldFault> SphereCollider::Validate() const {
+    return NegativeFault(radius_, "radius");
+}
+
+std::optional<FieldFault> CapsuleCollider::Validate() const {
+    if (auto fault = NegativeFault(radius_, "radius")) return fault;
+    return NegativeFault(height_, "height");
+}
 
 Collider::~Collider() {
     // Freed without its disable hook (the world shutting down): leave the simulation all the same.

@@ -54,6 +54,7 @@ class BoxCollider final : public Collider {
     Vec3 Size() const { return size_; }
     // Each side ≥ 0.
     void SetSize(Vec3 size);
+    std::optional<FieldFault> Validate() const override;
 
   private:
     friend class PhysicsWorld;
@@ -66,6 +67,7 @@ class SphereCollider final : public Collider {
     float Radius() const { return radius_; }
     // ≥ 0.
     void SetRadius(float radius);
+    std::optional<FieldFault> Validate() const override;
 
   private:
     friend class PhysicsWorld;
@@ -82,6 +84,7 @@ class CapsuleCollider final : public Collider {
     void SetHeight(float height);
     Axis Direction() const { return direction_; }
     void SetDirection(Axis direction);
+    std::optional<FieldFault> Validate() const override;
 
   private:
     friend class PhysicsWorld;

@@ -42,6 +42,11 @@ void RigidBody::SetMass(float mass) {
     if (state_ != nullptr) PhysicsWorld::Current().Changed(*this);
 }
 
+std::optional<FieldFault> RigidBody::Validate() const {
+    if (mass_ > 0.0f) return std::nullopt;
+    return FieldFault{"/mass", "a rigid body's mass must be above 0"};
+}
+
 Vec3 RigidBody::Velocity() const {
     if (state_ == nullptr || isKinematic_) return kZero3;
     return FromBullet(state_->body->getLinearVelocity());

@@ -35,6 +35,7 @@ class RigidBody final : public Component {
     float Mass() const { return mass_; }
     // Throws ArgumentOutOfRangeError unless mass > 0.
     void SetMass(float mass);
+    std::optional<FieldFault> Validate() const override;
 
     // Zero for a kinematic body and for one not in the simulation (inactive or disabled).
     Vec3 Velocity() const;

@@ -4,9 +4,9 @@
 
 namespace quellon::Vantrel::Support {
 
-std::optional<eng::AssetFault> AnalyticsSettings::Validate() const {
+std::optional<eng::FieldFault> AnalyticsSettings::Validate() const {
     if (apiKey.empty() || eng::platform::AnalyticsClient::IsWellFormedApiKey(apiKey)) return std::nullopt;
-    return eng::AssetFault{"/apiKey",
+    return eng::FieldFault{"/apiKey",
                            "expected 32 lower-case hexadecimal characters, or an empty key to keep events on "
                            "this device"};
 }

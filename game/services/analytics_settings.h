@@ -13,7 +13,7 @@ class AnalyticsSettings : public eng::Asset {
     static constexpr const char* RESOURCE_NAME = "AnalyticsSettings";
 
     // The key must be empty or 32 lower-case hexadecimal characters. The fault never quotes the key.
-    std::optional<eng::AssetFault> Validate() const override;
+    std::optional<eng::FieldFault> Validate() const override;
 
     // Empty: events are only logged on this device.
     std::string apiKey;

@@ -21,10 +21,10 @@ class PlaylistLimit : public Asset {
     int skippable = 0;
     std::shared_ptr<Playlist> playlist;
 
-    std::optional<AssetFault> Validate() const override {
-        if (playlist == nullptr) return AssetFault{"/playlist", "expected a playlist, found null"};
+    std::optional<FieldFault> Validate() const override {
+        if (playlist == nullptr) return FieldFault{"/playlist", "expected a playlist, found null"};
         if (skippable > static_cast<int>(playlist->songs.size()))
-            return AssetFault{"/skippable", "expected at most " + std::to_string(playlist->songs.size())};
+            return FieldFault{"/skippable", "expected at most " + std::to_string(playlist->songs.size())};
         return std::nullopt;
     }
 };

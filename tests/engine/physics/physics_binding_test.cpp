@@ -65,6 +65,14 @@ TEST(PhysicsBindingTest, BadValuesFailNamingTheFileAndField) {
         {R"("direction": "Z")", R"("direction": "W")", "/root/children/1/components/0/fields/direction"},
         {R"("mass": 0.6)", R"("mass": "heavy")", "/root/components/0/fields/mass"},
         {R"("radius": 0.12)", R"("mass": 1)", "unknown field 'mass' of eng.SphereCollider"},
+        {R"("mass": 0.6)", R"("mass": 0)",
+         "/root/components/0/fields/mass: a rigid body's mass must be above 0"},
+        {R"("radius": 0.12)", R"("radius": -0.12)",
+         "/root/children/0/components/0/fields/radius: a collider's radius must not be negative"},
+        {R"("height": 1.5)", R"("height": -1.5)",
+         "/root/children/1/components/0/fields/height: a collider's height must not be negative"},
+        {R"("size": [1, 2, 3])", R"("size": [1, -2, 3])",
+         "/root/children/1/components/1/fields/size: a box collider's sides must not be negative"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
