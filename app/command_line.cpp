@@ -1,71 +1,165 @@
 #include "app/command_line.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
+#include <cmath>
 #include <string_view>
+
+#include "platform/publisher/ab_test_remote_config.h"
 
 namespace vantrel::app {
 
 namespace {
 
-template <class T>
-bool ParseNumber(std::string_view text, T& value) {
+bool ParseInt(std::string_view text, int& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
+}
+
+// "1080x1920": two whole numbers above 0.
+std::optional<ScreenSize> ParseScreen(std::string_view text) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    ScreenSize size;
+    if (!ParseInt(text.substr(0, x), size.width) || !ParseInt(text.substr(x + 1), size.height))
+        return std::nullopt;
+    if (size.width <= 0 || size.height <= 0) return std::nullopt;
+    return size;
+}
+
+std::optional<CommandLineError> ParseABOverride(const std::string& text, RunOptions& options) {
+    const auto equals = text.find('=');
+    if (equals == std::string::npos || equals == 0) {
+        return CommandLineError{"--ab needs NAME=VALUE, not '" + text + "'"};
+    }
+    std::string name = text.substr(0, equals);
+    std::string value = text.substr(equals + 1);
+    // Checked here so that a typo is a usage error, not a flag silently left at its default.
+    Sorrel::Configs::ABTestRemoteConfig scratch;
+    if (const auto fault = eng::platform::SetABTestField(scratch, name, value)) {
+        return CommandLineError{"--ab: " + *fault};
+    }
+    options.abOverrides.emplace_back(std::move(name), std::move(value));
+    return std::nullopt;
 }
 
 }  // namespace
 
 const char* Usage() {
-    return "usage: vantrel [--headless] [--frames N] [--seed S] [--data-dir DIR] [--content DIR]\n"
+    return "usage: vantrel [--headless] [--frames N] [--seed S] [--dt S] [--screen WxH] [--ab "
+           "NAME=VALUE]...\n"
+           "               [--events FILE] [--data-dir DIR] [--content DIR]\n"
            "       vantrel --print-save FILE\n"
-           "       vantrel --check-content [DIR]";
+           "       vantrel --check-content [DIR]\n"
+           "       vantrel --help";
 }
 
-std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv,
-                                                            std::filesystem::path defaultContent) {
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::filesystem::path defaultContent) {
     RunOptions options;
     options.contentDir = std::move(defaultContent);
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= argc) return std::nullopt;
-            return std::string_view(argv[++i]);
-        };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames") {
-            const auto text = value();
-            if (!text || !ParseNumber(*text, options.frames) || options.frames < 0) {
-                return CommandLineError{"--frames needs a whole number of frames, 0 or more"};
-            }
-        } else if (arg == "--seed") {
-            const auto text = value();
-            if (!text || !ParseNumber(*text, options.seed)) {
-                return CommandLineError{"--seed needs an unsigned whole number"};
-            }
-        } else if (arg == "--data-dir") {
-            const auto text = value();
-            if (!text || text->empty()) return CommandLineError{"--data-dir needs a directory"};
-            options.dataDir = std::filesystem::path(*text);
-        } else if (arg == "--content") {
-            const auto text = value();
-            if (!text || text->empty()) return CommandLineError{"--content needs a directory"};
-            options.contentDir = std::filesystem::path(*text);
-        } else if (arg == "--print-save") {
-            const auto text = value();
-            if (!text || text->empty()) return CommandLineError{"--print-save needs a save file"};
-            options.printSave = std::filesystem::path(*text);
-        } else if (arg == "--check-content") {
-            options.checkContent = true;
-            // The folder is optional: the next word is it unless it is another option.
-            if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) {
-                const std::string_view text = argv[++i];
-                if (text.empty()) return CommandLineError{"--check-content needs a directory or nothing"};
-                options.contentDir = std::filesystem::path(text);
-            }
-        } else {
-            return CommandLineError{"unknown option '" + std::string(arg) + "'"};
-        }
+
+    CLI::App cli("Vantrel, a casual basketball game. Without --print-save or --check-content it plays.",
+                 "vantrel");
+    const CLI::Validator wholeFrames(
+        [](std::string& text) -> std::string {
+            int frames = 0;
+            return ParseInt(text, frames) && frames >= 0 ? "" : "needs a whole number of frames, 0 or more";
+        },
+        "", "frames");
+    const CLI::Validator seconds(
+        [](std::string& text) -> std::string {
+            double value = 0.0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const bool ok = error == std::errc() && end == text.data() + text.size() &&
+                            std::isfinite(value) && value > 0.0;
+            return ok ? "" : "needs a finite number of seconds above 0";
+        },
+        "", "seconds");
+    cli.add_flag("--headless", options.headless, "Run without a window, on a manual clock, at full speed");
+    cli.add_option("--frames", options.frames, "Frames to run before leaving")
+        ->type_name("N")
+        ->check(wholeFrames)
+        ->capture_default_str();
+    cli.add_option("--seed", options.seed, "Seed of the game's random source")
+        ->type_name("S")
+        ->capture_default_str();
+    cli.add_option("--dt", options.frameStep,
+                   "Real seconds per frame; a frame's game time is capped at 1/3 s whatever the step")
+        ->type_name("S")
+        ->check(seconds)
+        ->default_str("1/60");
+    std::string screen = "1080x1920";
+    cli.add_option("--screen", screen,
+                   "Game screen in pixels, width x height; touches are read in its pixels")
+        ->type_name("WxH")
+        ->capture_default_str();
+    std::vector<std::string> abOverrides;
+    cli.add_option(
+           "--ab", abOverrides,
+           "Set an A/B field for this run over the publisher's record, repeatable: ABTestGAName=TEXT, "
+           "DifficultParameters=BOOL, FailWhenObjectiveNotComplete=BOOL, FSBeforeWinScreen=BOOL "
+           "(BOOL is true or false)")
+        ->type_name("NAME=VALUE")
+        ->allow_extra_args(false);
+    std::string eventsFile;
+    cli.add_option("--events", eventsFile,
+                   "Write every game event the run raises to FILE, one JSON line each (replaces FILE)")
+        ->type_name("FILE");
+    std::string dataDir;
+    cli.add_option("--data-dir", dataDir,
+                   "Directory of the save and of the local A/B override file abtest.json")
+        ->type_name("DIR")
+        ->default_str("$XDG_DATA_HOME/vantrel");
+    std::string contentDir;
+    cli.add_option("--content", contentDir, "Content root (scenes, templates, assets)")
+        ->type_name("DIR")
+        ->default_str(options.contentDir.string());
+    std::string printSave;
+    cli.add_option("--print-save", printSave, "Print a save file as JSON and exit")->type_name("FILE");
+    std::string checkDir;
+    CLI::Option* checkContent =
+        cli.add_option(
+               "--check-content", checkDir,
+               "Check every content file of DIR (default: the content root) without playing; exit 3 on "
+               "a fault")
+            ->type_name("[DIR]")
+            ->expected(0, 1);
+    cli.footer(
+        "Exit codes: 0 success, 1 an exception escaped the game, 2 a bad command line, 3 bad content.");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return HelpRequested{cli.help()};
+    } catch (const CLI::ParseError& error) {
+        return CommandLineError{error.what()};
+    }
+
+    const auto screenSize = ParseScreen(screen);
+    if (!screenSize)
+        return CommandLineError{"--screen needs WIDTHxHEIGHT in whole pixels above 0, not '" + screen + "'"};
+    options.screen = *screenSize;
+    if (!std::isfinite(options.frameStep))
+        return CommandLineError{"--dt needs a finite number of seconds above 0"};
+    for (const std::string& text : abOverrides) {
+        if (auto error = ParseABOverride(text, options)) return *error;
+    }
+    auto path = [&](const char* name, const std::string& text) -> std::optional<CommandLineError> {
+        if (cli.count(name) > 0 && text.empty()) return CommandLineError{std::string(name) + " needs a path"};
+        return std::nullopt;
+    };
+    for (const auto& [name, text] :
+         {std::pair{"--events", &eventsFile}, std::pair{"--data-dir", &dataDir},
+          std::pair{"--content", &contentDir}, std::pair{"--print-save", &printSave}}) {
+        if (auto error = path(name, *text)) return *error;
+    }
+    if (!eventsFile.empty()) options.eventsFile = eventsFile;
+    if (!dataDir.empty()) options.dataDir = dataDir;
+    if (!contentDir.empty()) options.contentDir = contentDir;
+    if (!printSave.empty()) options.printSave = printSave;
+    if (checkContent->count() > 0) {
+        options.checkContent = true;
+        if (!checkDir.empty()) options.contentDir = checkDir;
     }
     return options;
 }

@@ -4,14 +4,30 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace vantrel::app {
+
+// The game screen in pixels, portrait by default.
+struct ScreenSize {
+    int width = 1080;
+    int height = 1920;
+};
 
 struct RunOptions {
     bool headless = false;
     int frames = 600;
     std::uint64_t seed = 1;
+    // Real seconds per frame of a headless run.
+    double frameStep = 1.0 / 60.0;
+    // Kept for the input layer: touches are in pixels of this screen.
+    ScreenSize screen;
+    // A/B flags set for this run, by field name, over what the publisher hands over.
+    std::vector<std::pair<std::string, std::string>> abOverrides;
+    // Set by --events: every recorded raise goes there as one JSON line.
+    std::optional<std::filesystem::path> eventsFile;
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path contentDir;
     // Set by --print-save: print this save file instead of running.
@@ -24,11 +40,16 @@ struct CommandLineError {
     std::string message;
 };
 
-// vantrel [--headless] [--frames N] [--seed S] [--data-dir DIR] [--content DIR] | vantrel --print-save FILE
-// | vantrel --check-content [DIR]
-std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv,
-                                                            std::filesystem::path defaultContent);
+// --help: the full option list, for stdout.
+struct HelpRequested {
+    std::string text;
+};
 
+using ParsedCommandLine = std::variant<RunOptions, CommandLineError, HelpRequested>;
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::filesystem::path defaultContent);
+
+// The short form printed after a usage error.
 const char* Usage();
 
 }  // namespace vantrel::app

@@ -1,6 +1,8 @@
 #include "app/headless_runner.h"
 
+#include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/catalogue_binding.h"
 #include "commons/utility/debug_wrapper.h"
@@ -12,14 +14,15 @@
 #include "engine/data/scene_loader.h"
 #include "engine/data/type_registry.h"
 #include "engine/engine.h"
+#include "engine/events/event_log.h"
 #include "game/game_types.h"
 #include "platform/data_directory.h"
+#include "platform/publisher/logging_publisher_sdk.h"
 
 namespace vantrel::app {
 
 namespace {
 
-constexpr double kFrameStep = 1.0 / 60.0;
 constexpr const char* kFirstScene = "Init";
 
 // Prints the log on stdout, one line per entry, so a headless run reads as a transcript.
@@ -54,6 +57,16 @@ int ExitCodeOf(const eng::World& world) {
 }  // namespace
 
 int RunHeadless(const RunOptions& options) {
+    // Checked before anything runs: a run asked to record must not play unrecorded.
+    std::ofstream events;
+    if (options.eventsFile) {
+        events.open(*options.eventsFile, std::ios::binary | std::ios::trunc);
+        if (!events) {
+            std::cerr << "vantrel: cannot write the event log " << *options.eventsFile << '\n';
+            return kUsage;
+        }
+    }
+
     StdoutLogSink sink;
     eng::Log::SetSink(&sink);
     eng::Random::Seed(options.seed);
@@ -68,12 +81,22 @@ int RunHeadless(const RunOptions& options) {
         eng::SceneLoader loader(catalogue);
         eng::ManualClock clock;
         eng::Engine engine(clock, {}, &loader);
+        // Declared after the engine so that it stops recording before the engine goes.
+        std::optional<eng::EventLog> eventLog;
+        if (options.eventsFile) {
+            eventLog.emplace(events, eng::TypeRegistry::Global());
+            quellon::Vantrel::RegisterAllEvents(*eventLog);
+        }
+        // The loading controller will ask for the A/B record once the SDK has started; until it exists,
+        // the run asks at boot.
+        eng::platform::LoggingPublisherSdk::SetRunOverrides(options.abOverrides);
+        eng::platform::PublisherSdk::Instance().InitializeABTest();
 
         quellon::Commons::Utility::DebugWrapper::Log("[Headless] " + std::to_string(options.frames) +
                                                      " frames, seed " + std::to_string(options.seed));
         engine.Boot(kFirstScene);
         for (int frame = 0; frame < options.frames; ++frame) {
-            clock.Advance(kFrameStep);
+            clock.Advance(options.frameStep);
             engine.Step();
         }
         // Leaving must never lose progress: the pause is what saves it.
@@ -81,6 +104,10 @@ int RunHeadless(const RunOptions& options) {
         engine.DeliverOutsideCallbacks();
 
         exitCode = ExitCodeOf(engine.GetWorld());
+        if (options.eventsFile && !events.flush()) {
+            std::cerr << "vantrel: writing the event log " << *options.eventsFile << " failed\n";
+            if (exitCode == kSuccess) exitCode = kHookFailed;
+        }
     } catch (const eng::DataError& error) {
         std::cerr << "vantrel: bad content: " << error.what() << '\n';
         exitCode = kBadContent;

@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
         std::cerr << "vantrel: " << error->message << "\n" << Usage() << "\n";
         return kUsage;
     }
+    if (const auto* help = std::get_if<HelpRequested>(&parsed)) {
+        std::cout << help->text;
+        return kSuccess;
+    }
     const RunOptions& options = std::get<RunOptions>(parsed);
     if (options.printSave) return PrintSave(*options.printSave, std::cout, std::cerr);
     if (options.checkContent) return CheckContent(options.contentDir, std::cout);

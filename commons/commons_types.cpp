@@ -3,7 +3,9 @@
 #include "commons/analytics/analytics_types.h"
 #include "commons/data/data_types.h"
 #include "commons/init/init_types.h"
+#include "commons/levels/level_events.h"
 #include "commons/levels/level_types.h"
+#include "commons/player/player_entity.h"
 #include "commons/player/player_types.h"
 #include "commons/timer/timer_types.h"
 
@@ -16,6 +18,11 @@ void RegisterTypes(eng::TypeRegistry& types) {
     Analytics::RegisterAnalyticsTypes(types);
     Levels::RegisterLevelTypes(types);
     Player::RegisterPlayerTypes(types);
+}
+
+void RegisterEvents(eng::EventLog& log) {
+    Levels::LevelEvents::RegisterEvents(log);
+    Player::PlayerEntity::RegisterEvents(log);
 }
 
 }  // namespace quellon::Commons

@@ -7,17 +7,24 @@
 #include "game/init/init_types.h"
 #include "game/init/level_cycle_stand_in.h"
 #include "game/services/services_types.h"
+#include "platform/publisher/ab_test_source.h"
 
 namespace quellon::Vantrel {
 
 void RegisterAllTypes(eng::TypeRegistry& types) {
     eng::RegisterEngineTypes(types);
+    eng::platform::RegisterPublisherTypes(types);
     quellon::Commons::RegisterTypes(types);
     Data::RegisterGameDataTypes(types);
     RegisterGameInitTypes(types);
     Init::RegisterLevelCycleStandInTypes(types);
     RegisterGameplayTypes(types);
     RegisterServicesTypes(types);
+}
+
+void RegisterAllEvents(eng::EventLog& log) {
+    quellon::Commons::RegisterEvents(log);
+    RegisterGameplayEvents(log);
 }
 
 }  // namespace quellon::Vantrel

@@ -2,6 +2,10 @@
 
 #include "engine/events/event.h"
 
+namespace eng {
+class EventLog;
+}
+
 namespace quellon::Commons::Levels {
 
 // The steps of a level's life, each raised with the level index. Handlers run in subscription order;
@@ -10,6 +14,9 @@ namespace quellon::Commons::Levels {
 class LevelEvents {
   public:
     LevelEvents() = delete;
+
+    // Adds every event to a recording run's log.
+    static void RegisterEvents(eng::EventLog& log);
 
     // The level scene has finished loading.
     static inline eng::Event<int> OnLevelCreated;

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/data/catalogue.h"
 #include "engine/data/object_builder.h"
+#include "engine/events/event_log.h"
 #include "engine/object/world.h"
 
 namespace quellon::Commons::Player {
@@ -111,6 +112,11 @@ void PlayerEntity::PrepareForEntityDestruction() {
         player = nullptr;
         playerObject = {};
     }
+}
+
+void PlayerEntity::RegisterEvents(eng::EventLog& log) {
+    log.Register("PlayerEntity.OnPlayerCompletedLevel", OnPlayerCompletedLevel);
+    log.Register("PlayerEntity.OnPlayerFailedLevel", OnPlayerFailedLevel);
 }
 
 }  // namespace quellon::Commons::Player

@@ -8,6 +8,10 @@
 #include "engine/object/object.h"
 #include "engine/object/scene_object.h"
 
+namespace eng {
+class EventLog;
+}
+
 namespace quellon::Commons::Player {
 
 // The base player entity component; the game's player derives from it.
@@ -18,6 +22,8 @@ class PlayerEntity : public eng::Component, public IPlayerEntity {
     // Raised by CompleteLevel and FailLevel.
     static inline eng::Event<> OnPlayerCompletedLevel;
     static inline eng::Event<> OnPlayerFailedLevel;
+    // Adds the static events to a recording run's log.
+    static void RegisterEvents(eng::EventLog& log);
 
     // The single player entity, created on first use from the template the save names (key 10002). A
     // stored name that is not a template carrying a player entity falls back to "PlayerDefault".

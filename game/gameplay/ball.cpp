@@ -9,6 +9,7 @@
 #include "engine/data/catalogue.h"
 #include "engine/data/data_error.h"
 #include "engine/data/layers.h"
+#include "engine/events/event_log.h"
 #include "engine/object/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -234,6 +235,10 @@ void Ball::OnCollisionEnter(const eng::Collision& collision) {
     const float impulse = eng::Length(collision.impulse);
     if (impulse <= eng::kFloatEpsilon || collision.OtherObject().Layer() != groundLayer) return;
     GameFxEvents::TriggerBallHitGround(GetTransform().Position(), GroundMaterial::Wood, impulse);
+}
+
+void Ball::RegisterEvents(eng::EventLog& log) {
+    log.Register("Ball.OnShotFailed", OnShotFailed);
 }
 
 }  // namespace quellon

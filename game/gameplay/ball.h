@@ -20,6 +20,10 @@
 #include "game/gameplay/fever_controller.h"
 #include "game/progression/zone_system.h"
 
+namespace eng {
+class EventLog;
+}
+
 namespace quellon {
 
 class Hoop;
@@ -52,6 +56,8 @@ class Ball : public eng::Component {
 
     // A throw-away's real second has passed; the level is lost.
     static inline eng::Event<> OnShotFailed;
+    // Adds the static events to a recording run's log.
+    static void RegisterEvents(eng::EventLog& log);
 
     // Flight time in game seconds over the straight distance: 0.25 s at 0, growing by e^(0.042 per unit).
     static float GetShotDuration(eng::Vec3 start, eng::Vec3 end);

@@ -2,6 +2,10 @@
 
 #include "engine/events/event.h"
 
+namespace eng {
+class EventLog;
+}
+
 namespace quellon {
 
 // The fever meter a ball owns when fever mode is on. Only its settings and the calls the ball makes
@@ -18,6 +22,8 @@ class FeverController {
     // The argument is the fever's duration in seconds.
     static inline eng::Event<float> OnFeverActivated;
     static inline eng::Event<> OnFeverEnded;
+    // Adds the static events to a recording run's log.
+    static void RegisterEvents(eng::EventLog& log);
 
     void Initialize(const Settings& feverSettings) { settings = feverSettings; }
     // Every successful arrival of the ball at a receiver.

@@ -5,6 +5,10 @@
 #include "game/gameplay/ground_material.h"
 #include "game/progression/zone_system.h"
 
+namespace eng {
+class EventLog;
+}
+
 namespace quellon {
 
 // Moments of play the actors announce for sound and music. Only the effect layer listens here: actors
@@ -18,6 +22,9 @@ class GameFxEvents {
     };
 
     GameFxEvents() = delete;
+
+    // Adds every event but the per-frame dunk bar fill to a recording run's log.
+    static void RegisterEvents(eng::EventLog& log);
 
     // The ball.
 

@@ -2,7 +2,10 @@
 
 #include "engine/data/type_registry.h"
 #include "game/gameplay/ball.h"
+#include "game/gameplay/fever_controller.h"
+#include "game/gameplay/game_fx_events.h"
 #include "game/gameplay/game_settings.h"
+#include "game/gameplay/ground_material.h"
 #include "game/gameplay/hoop.h"
 #include "game/gameplay/obstacle.h"
 #include "game/gameplay/pool_module.h"
@@ -95,6 +98,15 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
     RegisterBallTypes(types);
     RegisterShooterTypes(types);
     RegisterReceiverSeamTypes(types);
+    // Named for the event log; no data file holds them.
+    types.Enum<quellon::GroundMaterial>("quellon.GroundMaterial",
+                                        {{"Wood", quellon::GroundMaterial::Wood},
+                                         {"Concrete", quellon::GroundMaterial::Concrete},
+                                         {"Plastic", quellon::GroundMaterial::Plastic}});
+    using BlockerType = quellon::GameFxEvents::BlockerType;
+    types.Enum<BlockerType>(
+        "quellon.GameFxEvents.BlockerType",
+        {{"HumanTower", BlockerType::HumanTower}, {"StaticBlocker", BlockerType::StaticBlocker}});
 
     using quellon::AimSettings;
     using quellon::CameraControllerSettings;
@@ -203,4 +215,12 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
         .Field("perfectShotDistanceToShotLine", &ShotAccuracySettings::perfectShotDistanceToShotLine)
         .Field("maxDistanceToShotLineAllowed", &ShotAccuracySettings::maxDistanceToShotLineAllowed)
         .Field("maxNearMissDistanceToShotLine", &ShotAccuracySettings::maxNearMissDistanceToShotLine);
+}
+
+void RegisterGameplayEvents(eng::EventLog& log) {
+    quellon::GameFxEvents::RegisterEvents(log);
+    Shooter::RegisterEvents(log);
+    Ball::RegisterEvents(log);
+    quellon::Obstacle::RegisterEvents(log);
+    quellon::FeverController::RegisterEvents(log);
 }

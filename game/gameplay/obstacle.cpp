@@ -1,5 +1,6 @@
 #include "game/gameplay/obstacle.h"
 
+#include "engine/events/event_log.h"
 #include "game/gameplay/game_fx_events.h"
 #include "game/services/analytics_controller.h"
 #include "game/services/analytics_events.h"
@@ -7,6 +8,10 @@
 #include "game/services/selective_haptic_trigger.h"
 
 namespace quellon {
+
+void Obstacle::RegisterEvents(eng::EventLog& log) {
+    log.Register("Obstacle.OnShotBlocked", OnShotBlocked);
+}
 
 void Obstacle::BlockShot() {
     SelectiveHapticTrigger::Instance()->Trigger(eng::platform::FeedbackType::ImpactMedium);

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
+#include "engine/events/event_log.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/rigid_body.h"
@@ -16,8 +17,8 @@
 #include "game/gameplay/obstacle.h"
 #include "game/gameplay/water_slide.h"
 #include "game/init/game_systems.h"
-#include "game/services/ab_test_remote_config.h"
 #include "game/services/selective_haptic_trigger.h"
+#include "platform/publisher/ab_test_remote_config.h"
 
 namespace quellon {
 
@@ -370,6 +371,18 @@ void Shooter::OnDisable() {
     catchTimer.clear();
     dunkAnimTimer.clear();
     dunkFailBallThrowTimer.clear();
+}
+
+void Shooter::RegisterEvents(eng::EventLog& log) {
+    log.Register("Shooter.OnBallReceived", OnBallReceived, "shooter", "perfectShot", "initialReceiver");
+    log.Register("Shooter.OnBallLeftHand", OnBallLeftHand, "shooter");
+    log.Register("Shooter.OnShotTimerExceeded", OnShotTimerExceeded, "shooter");
+    log.Register("Shooter.OnDunkStarted", OnDunkStarted, "shooter", "isAmazingDunk");
+    log.Register("Shooter.OnDunkSucceeded", OnDunkSucceeded, "shooter", "isAmazingDunk", "backboardBreak");
+    log.Register("Shooter.OnDunkerReceivedBall", OnDunkerReceivedBall, "shooter");
+    log.Register("Shooter.OnDunkFailed", OnDunkFailed, "shooter");
+    log.Register("Shooter.OnShotStartedTowardsShooter", OnShotStartedTowardsShooter, "shooter");
+    log.Register("Shooter.OnBallHeld", OnBallHeld, "shooter");
 }
 
 }  // namespace quellon

@@ -20,6 +20,10 @@
 #include "game/gameplay/shot_receiver.h"
 #include "game/gameplay/water_slide.h"
 
+namespace eng {
+class EventLog;
+}
+
 namespace quellon {
 
 class Ball;
@@ -62,6 +66,8 @@ class Shooter : public eng::Component, public IShotReceiver {
     static inline eng::Event<Shooter&> OnShotStartedTowardsShooter;
     // HoldBall gave this shooter the ball at level set-up.
     static inline eng::Event<Shooter&> OnBallHeld;
+    // Adds the static events to a recording run's log.
+    static void RegisterEvents(eng::EventLog& log);
 
     // Once per level, by the level that owns the shooter.
     void Initialize(const quellon::ShotAccuracySettings& levelShotAccuracySettings);

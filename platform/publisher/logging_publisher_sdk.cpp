@@ -4,8 +4,29 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "platform/publisher/ab_test_source.h"
 
 namespace eng::platform {
+
+namespace {
+std::vector<std::pair<std::string, std::string>>& RunOverrides() {
+    static std::vector<std::pair<std::string, std::string>> overrides;
+    return overrides;
+}
+}  // namespace
+
+void LoggingPublisherSdk::SetRunOverrides(std::vector<std::pair<std::string, std::string>> overrides) {
+    RunOverrides() = std::move(overrides);
+}
+
+void LoggingPublisherSdk::InitializeABTest() {
+    auto& record = Sorrel::Configs::ABTestRemoteConfig::Current();
+    record = ReadABTestRecord(RunOverrides());
+    Log::Info("[PublisherSdk] A/B test " + record.ABTestGAName + ": DifficultParameters " +
+              Text::Bool(record.DifficultParameters) + ", FailWhenObjectiveNotComplete " +
+              Text::Bool(record.FailWhenObjectiveNotComplete) + ", FSBeforeWinScreen " +
+              Text::Bool(record.FSBeforeWinScreen));
+}
 
 void LoggingPublisherSdk::GameStarted(std::string_view level) {
     Log::Info("[PublisherSdk] Game started: level " + std::string(level));

@@ -21,6 +21,8 @@ class PublisherSdk {
     virtual void GameStarted(std::string_view level) = 0;
     virtual void GameFinished(bool levelComplete, int score, std::string_view level,
                               const AnalyticsParameters& properties) = 0;
+    // Fetches the A/B test record into Sorrel::Configs::ABTestRemoteConfig::Current().
+    virtual void InitializeABTest() = 0;
 };
 
 }  // namespace eng::platform

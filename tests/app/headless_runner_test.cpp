@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/run_game.h"
 #include "support/temp_dir.h"
@@ -118,12 +121,102 @@ TEST(HeadlessRunnerTest, AMissingSceneNamesTheFileAndFieldThatAskedForIt) {
 }
 
 TEST(HeadlessRunnerTest, BadCommandLineIsAUsageError) {
-    for (const char* arguments : {"--frames", "--frames -3", "--seed x", "--bogus"}) {
-        SCOPED_TRACE(arguments);
-        const RunResult run = RunGame(std::string("--headless ") + arguments);
+    struct Case {
+        const char* arguments;
+        // What the message must name.
+        const char* names;
+    };
+    const Case cases[] = {
+        {"--frames", "--frames"},
+        {"--frames -3", "--frames"},
+        {"--frames 1.5", "--frames"},
+        {"--seed x", "--seed"},
+        {"--bogus", "--bogus"},
+        {"--dt 0", "--dt"},
+        {"--dt -0.5", "--dt"},
+        {"--dt inf", "--dt"},
+        {"--dt fast", "--dt"},
+        {"--screen 1080", "'1080'"},
+        {"--screen 0x1920", "'0x1920'"},
+        {"--screen 1080x1920x3", "'1080x1920x3'"},
+        {"--ab DifficultParameters", "'DifficultParameters'"},
+        {"--ab =true", "'=true'"},
+        {"--ab Difficult=true", "'Difficult'"},
+        {"--ab DifficultParameters=yes", "'yes'"},
+        {"--ab FSBeforeWinScreen=true --ab FailWhenObjectiveNotComplete=1", "'1'"},
+        {"--events", "--events"},
+        {"--headless extra", "extra"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const RunResult run = RunGame(std::string("--headless ") + c.arguments);
         EXPECT_EQ(run.exitCode, 2) << run.output;
-        EXPECT_NE(run.output.find("usage:"), std::string::npos);
+        EXPECT_NE(run.output.find("usage:"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.names), std::string::npos) << run.output;
     }
+}
+
+TEST(HeadlessRunnerTest, HelpListsEveryOptionAndExitsCleanly) {
+    const RunResult run = testsupport::RunGame("--help");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* option :
+         {"--headless", "--frames N", "--seed S", "--dt S=1/60", "--screen WxH=1080x1920", "--ab NAME=VALUE",
+          "--events FILE", "--data-dir DIR", "--content DIR", "--print-save FILE", "--check-content [DIR]",
+          "--help", "Exit codes"}) {
+        EXPECT_NE(run.output.find(option), std::string::npos) << option << "\n" << run.output;
+    }
+}
+
+TEST(HeadlessRunnerTest, TheEventLogHasOneJsonLinePerEventInOrder) {
+    testsupport::TempDir data;
+    const auto events = data.Path() / "events.jsonl";
+    const RunResult run = RunGame("--headless --frames 420 --data-dir " + data.Path().string() +
+                                  " --events " + events.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::istringstream lines(ReadFile(events));
+    std::vector<std::string> names;
+    std::int64_t lastFrame = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const auto parsed = nlohmann::ordered_json::parse(line);
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : parsed.items())
+            keys.push_back(key);
+        EXPECT_EQ(keys, (std::vector<std::string>{"frame", "time", "realTime", "event", "args"})) << line;
+        EXPECT_GE(parsed["frame"].get<std::int64_t>(), lastFrame) << line;
+        lastFrame = parsed["frame"];
+        names.push_back(parsed["event"]);
+    }
+    // The stand-in level cycle of the shipped content: the first level is won, the next begins.
+    const std::vector<std::string> expected{
+        "LevelEvents.OnLevelCreated",   "LevelEvents.OnLevelStarted",  "PlayerEntity.OnPlayerCompletedLevel",
+        "LevelEvents.OnLevelResulting", "LevelEvents.OnLevelResulted", "LevelEvents.OnLevelDestroying",
+        "LevelEvents.OnLevelDestroyed", "LevelEvents.OnLevelCreated",  "LevelEvents.OnLevelStarted"};
+    EXPECT_EQ(names, expected);
+}
+
+TEST(HeadlessRunnerTest, AnEventLogThatCannotBeWrittenIsAUsageErrorNamingIt) {
+    testsupport::TempDir data;
+    const auto events = data.Path() / "missing-folder" / "events.jsonl";
+    const RunResult run =
+        RunGame("--headless --frames 1 --data-dir " + data.Path().string() + " --events " + events.string());
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("cannot write the event log"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(events.string()), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[Headless]"), std::string::npos) << "nothing runs unrecorded";
+}
+
+TEST(HeadlessRunnerTest, TheRunsABFlagsGoOverTheLocalOverrideFile) {
+    testsupport::TempDir data;
+    data.Write("abtest.json",
+               R"({ "ABTestGAName": "Local", "DifficultParameters": true, "FSBeforeWinScreen": true })");
+    const RunResult run = RunGame("--headless --frames 1 --data-dir " + data.Path().string() +
+                                  " --ab FSBeforeWinScreen=false --ab FailWhenObjectiveNotComplete=true");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[PublisherSdk] A/B test Local: DifficultParameters True, "
+                              "FailWhenObjectiveNotComplete True, FSBeforeWinScreen False"),
+              std::string::npos)
+        << run.output;
 }
 
 }  // namespace

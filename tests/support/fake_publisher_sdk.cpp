@@ -24,4 +24,9 @@ void FakePublisherSdk::GameFinished(bool levelComplete, int score, std::string_v
                       .propertiesAddress = &properties});
 }
 
+void FakePublisherSdk::InitializeABTest() {
+    calls_.push_back({.operation = "InitializeABTest"});
+    Sorrel::Configs::ABTestRemoteConfig::Current() = abTest;
+}
+
 }  // namespace testsupport

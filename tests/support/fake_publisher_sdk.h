@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/publisher/ab_test_remote_config.h"
 #include "platform/publisher/publisher_sdk.h"
 
 namespace testsupport {
@@ -11,7 +12,7 @@ namespace testsupport {
 class FakePublisherSdk final : public eng::platform::PublisherSdk {
   public:
     struct Call {
-        // "GameStarted" or "GameFinished".
+        // "GameStarted", "GameFinished" or "InitializeABTest".
         std::string operation{};
         std::string level{};
         // GameFinished only.
@@ -30,6 +31,11 @@ class FakePublisherSdk final : public eng::platform::PublisherSdk {
     void GameStarted(std::string_view level) override;
     void GameFinished(bool levelComplete, int score, std::string_view level,
                       const eng::platform::AnalyticsParameters& properties) override;
+    // Hands abTest over as the current record.
+    void InitializeABTest() override;
+
+    // What InitializeABTest hands over.
+    Sorrel::Configs::ABTestRemoteConfig abTest;
 
     const std::vector<Call>& Calls() const { return calls_; }
     void Clear() { calls_.clear(); }

@@ -15,7 +15,7 @@
 #include "game/gameplay/game_fx_events.h"
 #include "game/gameplay/hoop.h"
 #include "game/init/game_systems.h"
-#include "game/services/ab_test_remote_config.h"
+#include "platform/publisher/ab_test_remote_config.h"
 #include "shooter_events_recorder.h"
 
 namespace quellon::testing {
