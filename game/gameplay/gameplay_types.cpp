@@ -85,9 +85,20 @@ void RegisterShooterTypes(eng::TypeRegistry& types) {
         .Field("isAmazingDunkClip", &DunkClip::isAmazingDunkClip);
 }
 
+void RegisterHoopTypes(eng::TypeRegistry& types) {
+    using quellon::Hoop;
+    types.Component<Hoop>("quellon.Hoop")
+        .Field("receivePos", &Hoop::receivePos)
+        .Field("backboardRoot", &Hoop::backboardRoot)
+        .Field("shotPriority", &Hoop::shotPriority)
+        .Field("ballSuccessAnimChance", &Hoop::ballSuccessAnimChance)
+        .Field("ballFailAnimChance", &Hoop::ballFailAnimChance)
+        .Field("longRangeShotDistance", &Hoop::longRangeShotDistance)
+        .Field("shotAccuracySettings", &Hoop::shotAccuracySettings);
+}
+
 // What the ball and the shooters meet: so far only what they need of it.
 void RegisterReceiverSeamTypes(eng::TypeRegistry& types) {
-    types.Component<quellon::Hoop>("quellon.Hoop");
     types.Component<quellon::Obstacle>("quellon.Obstacle");
     types.Component<quellon::WaterSlide>("quellon.WaterSlide");
 }
@@ -97,6 +108,7 @@ void RegisterReceiverSeamTypes(eng::TypeRegistry& types) {
 void RegisterGameplayTypes(eng::TypeRegistry& types) {
     RegisterBallTypes(types);
     RegisterShooterTypes(types);
+    RegisterHoopTypes(types);
     RegisterReceiverSeamTypes(types);
     // Named for the event log; no data file holds them.
     types.Enum<quellon::GroundMaterial>("quellon.GroundMaterial",

@@ -24,6 +24,7 @@ class CurrencyTrackerSystem {
     bool scoredBackboardBreaker = false;
     bool scoredAmazingDunk = false;
     bool scoredCoolDunk = false;
+    bool scoredLongShot = false;  // set by the hoop
 };
 
 }  // namespace quellon

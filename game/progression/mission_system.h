@@ -2,13 +2,27 @@
 
 namespace quellon::Vantrel::Gameplay::Missions {
 
-// Stand-in: missions arrive with their own work. Until then no pass counts towards a mission, and a
-// level's mission reads as complete unless a test says otherwise.
+// Stand-in: missions arrive with their own work. Until then no pass counts towards a mission, scores
+// are only counted as the missions will count them, and a level's mission reads as complete unless a
+// test says otherwise.
 class MissionSystem {
   public:
     // Every possession; initialReceiver marks the level's first one.
     void HandlePassCompleted(bool /*initialReceiver*/, bool /*perfectPass*/) {}
+    void HandleShotScored(bool isLongShot, bool fromTrampoline, bool fromSlide) {
+        ++shotsScored;
+        if (isLongShot) ++longShotsScored;
+        if (fromTrampoline) ++trampolineShotsScored;
+        if (fromSlide) ++slideShotsScored;
+    }
+    void HandleScoredWithDunk() { ++dunksScored; }
     bool MissionStatusAtLevelEnd() const { return missionCompleteStandIn; }
+
+    int shotsScored = 0;
+    int longShotsScored = 0;
+    int trampolineShotsScored = 0;
+    int slideShotsScored = 0;
+    int dunksScored = 0;
 
     bool missionCompleteStandIn = true;
 };

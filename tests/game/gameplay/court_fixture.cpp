@@ -35,6 +35,8 @@ Court::Court() {
     ball->Initialize();
     for (Shooter* shooter : eng::FindAll<Shooter>())
         shooter->Initialize(Accuracy());
+    hoop = eng::FindFirst<Hoop>();
+    hoop->Initialize(HoopAccuracy());
     A().HoldBall(*ball);
     haptics.Clear();
     analytics.Clear();
@@ -48,6 +50,10 @@ Court::~Court() {
 
 const ShotAccuracySettings& Court::Accuracy() {
     return GameSettings::Load()->EasyAimSettings().shooterShotAccuracySettings;
+}
+
+const ShotAccuracySettings& Court::HoopAccuracy() {
+    return GameSettings::Load()->EasyAimSettings().hoopShotAccuracySettings;
 }
 
 Shooter& Court::AddShooter(const std::string& name, eng::Vec3 position, eng::Quat rotation) {

@@ -10,6 +10,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/data/scene_loader.h"
 #include "game/gameplay/ball.h"
+#include "game/gameplay/hoop.h"
 #include "game/gameplay/shooter.h"
 #include "support/game_fx_recorder.h"
 #include "support/overlay_content.h"
@@ -20,11 +21,11 @@
 
 namespace quellon::testing {
 
-// The pool court fixture (tests/game/gameplay/fixtures): the pool's water trigger with its deck, a hoop,
-// a water slide and four shooters from the shipped template (Shooter_A and Shooter_B ordinary, a
-// Dunker, a slide Rider), all standing at the pool's edge over the water so that a released shooter
-// falls in. The ball comes from the shipped "Ball" template, held by Shooter_A, everyone initialised as
-// a level would, with the level number from a running level system (level index 4: number 5).
+// The pool court fixture (tests/game/gameplay/fixtures): the pool's water trigger with its deck, the
+// shipped "Hoop" template, a water slide and four shooters from the shipped template (Shooter_A and Shooter_B
+// ordinary, a Dunker, a slide Rider), all standing at the pool's edge over the water so that a released
+// shooter falls in. The ball comes from the shipped "Ball" template, held by Shooter_A, everyone initialised
+// as a level would, with the level number from a running level system (level index 4: number 5).
 class Court {
   public:
     static constexpr int kLevelIndex = 4;
@@ -36,6 +37,7 @@ class Court {
 
     Shooter& ShooterNamed(std::string_view name);
     Ball& GetBall() { return *ball; }
+    Hoop& GetHoop() { return *hoop; }
     // One more shooter from the shipped template, initialised as the level's are.
     Shooter& AddShooter(const std::string& name, eng::Vec3 position, eng::Quat rotation = eng::kIdentity);
     static eng::Animator& AnimatorOf(const Shooter& shooter);
@@ -61,9 +63,11 @@ class Court {
     testsupport::TestWorld world{{}, &loader};
     testsupport::GameFxRecorder fx;
     Ball* ball = nullptr;
+    Hoop* hoop = nullptr;
 
   private:
     static const ShotAccuracySettings& Accuracy();
+    static const ShotAccuracySettings& HoopAccuracy();
 };
 
 class CourtTest : public ::testing::Test, public Court {};

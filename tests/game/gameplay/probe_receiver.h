@@ -26,14 +26,13 @@ class ProbeReceiver : public eng::Component, public IShotReceiver {
     void OnNearMissShotStartedTowardsReceiver(float shotDuration) override;
     eng::Vec3 ReceivePos() const override { return GetTransform().Position(); }
     eng::Vec3 Position() const override { return GetTransform().Position(); }
-    std::uint8_t ShotPriority() const override { return 0; }
+    std::uint8_t ShotPriority() const override { return priority; }
     const quellon::ShotAccuracySettings& ShotAccuracySettings() const override { return accuracy; }
 
     std::vector<Call> calls;
     // Runs inside ReceiveShot, after it is noted.
     std::function<void(Ball&)> onReceive;
-
-  private:
+    std::uint8_t priority = 0;
     quellon::ShotAccuracySettings accuracy;
 };
 

@@ -22,6 +22,7 @@ namespace quellon::testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 bool IsDynamic(const Shooter& shooter) {
@@ -107,7 +108,11 @@ TEST(DunkerRole, ASuccessfulDunkPlaysItsClipInSlowMotionThenHandsTheBallToTheHoo
         EXPECT_NEAR(eng::Time::GameTime() - start, c.clipLength, 0.15 / 60.0 + 1e-4) << "game time";
         EXPECT_EQ(events.Log()[1], "OnDunkSucceeded(Dunker, " + eng::Text::Bool(c.amazing) + ", " +
                                        eng::Text::Bool(c.backboard) + ")");
-        EXPECT_THAT(court.fx.Names(), ElementsAre("OnDunkSucceeded", "OnDunkCompleted"));
+        // Then the hoop's own: the backboard on the best dunks, the ball dropping out.
+        std::vector<std::string> fxNames = {"OnDunkSucceeded", "OnDunkCompleted"};
+        if (c.backboard) fxNames.push_back("OnHoopBreak");
+        fxNames.push_back("OnBallExitedHoop");
+        EXPECT_THAT(court.fx.Names(), ElementsAreArray(fxNames));
         EXPECT_EQ(tracker->scoredBackboardBreaker, c.backboard);
         EXPECT_EQ(tracker->scoredAmazingDunk, c.amazing && !c.backboard);
         EXPECT_EQ(tracker->scoredCoolDunk, !c.amazing && !c.backboard);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/events/subscription.h"
+#include "game/gameplay/chance_draw.h"
+#include "support/game_fx_recorder.h"
+
+namespace quellon::testing {
+
+// Logs the hoop's own events while it lives, each with the last effect raised before it, e.g.
+// "Hoop.OnShotScored(True) after OnBallHitNet", so a test sees where they fall among the effects.
+class HoopEvents {
+  public:
+    explicit HoopEvents(const testsupport::GameFxRecorder& fx);
+    HoopEvents(const HoopEvents&) = delete;
+    HoopEvents& operator=(const HoopEvents&) = delete;
+
+    const std::vector<std::string>& Log() const { return log_; }
+
+  private:
+    void Note(const std::string& what);
+
+    const testsupport::GameFxRecorder& fx_;
+    std::vector<std::string> log_;
+    eng::SubscriptionSet subscriptions_;
+};
+
+// Pins every chance draw to one value while it lives.
+class PinnedChanceDraw {
+  public:
+    explicit PinnedChanceDraw(float draw) { PinChanceDrawForTests(draw); }
+    ~PinnedChanceDraw() { PinChanceDrawForTests(std::nullopt); }
+    PinnedChanceDraw(const PinnedChanceDraw&) = delete;
+    PinnedChanceDraw& operator=(const PinnedChanceDraw&) = delete;
+};
+
+}  // namespace quellon::testing
