@@ -233,6 +233,7 @@ void RegisterGameplayEvents(eng::EventLog& log) {
     quellon::GameFxEvents::RegisterEvents(log);
     Shooter::RegisterEvents(log);
     Ball::RegisterEvents(log);
+    quellon::Hoop::RegisterEvents(log);
     quellon::Obstacle::RegisterEvents(log);
     quellon::FeverController::RegisterEvents(log);
 }

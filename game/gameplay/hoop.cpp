@@ -2,6 +2,7 @@
 
 #include "commons/timer/timer_utility.h"
 #include "engine/core/errors.h"
+#include "engine/events/event_log.h"
 #include "engine/object/scene_object.h"
 #include "game/gameplay/ball.h"
 #include "game/gameplay/chance_draw.h"
@@ -12,6 +13,11 @@
 #include "game/services/selective_haptic_trigger.h"
 
 namespace quellon {
+
+void Hoop::RegisterEvents(eng::EventLog& log) {
+    log.Register("Hoop.OnShotScored", OnShotScored, "isLongRange");
+    log.Register("Hoop.OnShotFailed", OnShotFailed);
+}
 
 namespace {
 

@@ -13,6 +13,10 @@
 #include "game/gameplay/shot_accuracy_settings.h"
 #include "game/gameplay/shot_receiver.h"
 
+namespace eng {
+class EventLog;
+}
+
 namespace quellon {
 
 class Ball;
@@ -26,6 +30,7 @@ class Hoop : public eng::Component, public IShotReceiver {
     static inline eng::Event<bool> OnShotScored;
     // A rim-out has finished, or a near miss has flown its time.
     static inline eng::Event<> OnShotFailed;
+    static void RegisterEvents(eng::EventLog& log);
 
     // Once per level, by the level that owns the hoop. Throws ApplicationError naming the hoop when its
     // receive point or backboard is not set.

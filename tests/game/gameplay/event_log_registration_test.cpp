@@ -16,6 +16,7 @@
 #include "game/game_types.h"
 #include "game/gameplay/fever_controller.h"
 #include "game/gameplay/game_fx_events.h"
+#include "game/gameplay/hoop.h"
 #include "game/gameplay/obstacle.h"
 
 namespace quellon::testing {
@@ -67,6 +68,7 @@ TEST(EventLogRegistration, EachLayersEventsReadWithTheirCallbackParameterNames) 
     Shooter::OnDunkSucceeded.Raise(court.A(), true, false);
     Ball::OnShotFailed.Raise();
     Obstacle::OnShotBlocked.Raise();
+    Hoop::OnShotScored.Raise(true);
     FeverController::OnFeverActivated.Raise(3.0f);
     Commons::Levels::LevelEvents::TriggerLevelResulted(4, true);
     Commons::Player::PlayerEntity::OnPlayerFailedLevel.Raise();
@@ -81,6 +83,7 @@ TEST(EventLogRegistration, EachLayersEventsReadWithTheirCallbackParameterNames) 
             prefix +
                 R"("Shooter.OnDunkSucceeded","args":{"shooter":"Shooter_A","isAmazingDunk":true,"backboardBreak":false}})",
             prefix + R"("Ball.OnShotFailed","args":{}})", prefix + R"("Obstacle.OnShotBlocked","args":{}})",
+            prefix + R"("Hoop.OnShotScored","args":{"isLongRange":true}})",
             prefix + R"("FeverController.OnFeverActivated","args":{"duration":3}})",
             prefix + R"("LevelEvents.OnLevelResulted","args":{"level":4,"success":true}})",
             prefix + R"("PlayerEntity.OnPlayerFailedLevel","args":{}})"));
