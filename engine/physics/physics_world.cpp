@@ -648,9 +648,15 @@ void PhysicsWorld::Impl::Dispatch() {
 
 void PhysicsWorld::Step() {
     if (impl_->dispatching) throw InvalidOperationError("PhysicsWorld::Step from inside a contact callback");
+    ++stepCount_;
+    // Most scenes (menus, start-up) simulate nothing; Bullet's bookkeeping alone would cost more than
+    // the rest of their frame.
+    if (impl_->bodies.empty() && impl_->colliders.empty()) {
+        impl_->previous.clear();
+        return;
+    }
     impl_->Sync(true, gravity_);
     impl_->world.stepSimulation(fixedDelta_, 0, fixedDelta_);
-    ++stepCount_;
     impl_->WriteBack();
     impl_->CollectTouches();
     impl_->Dispatch();
