@@ -57,8 +57,15 @@ class ScriptedInput final : public IInputSource {
     std::int64_t lastFrame_ = 0;
 };
 
-// Reads the script text format (see docs/architecture.md). A fault is a FormatError
-// "<name>:<line>: <what was expected>".
+// Reads a script. Words are separated by spaces, '#' starts a comment, blank lines are skipped:
+//   screen 1080x1920 step 0.0166667     the header, first: screen size in pixels, seconds per frame
+//   12 delta 0.05                       frame 12 lasts 0.05 s instead
+//   12 began 540 300 [finger]           a finger goes down at x, y (pixels, origin bottom-left)
+//   13 moved 500 300 [finger]           ... moves
+//   20 ended 420 300 [finger]           ... lifts; finger defaults to 0
+//   30 back                             the back key goes down
+// Frames start at 1 and go in order; coordinates lie on the screen; a finger begins before it moves or
+// ends, and not twice. A fault is a FormatError "<name>:<line>: <what was expected>".
 ScriptedInput ParseInputScript(std::string_view text, std::string_view name);
 
 }  // namespace eng

@@ -7,8 +7,6 @@ namespace eng {
 struct Ray {
     Vec3 origin{0.0f, 0.0f, 0.0f};
     Vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
-
-    Vec3 PointAt(float distance) const { return origin + direction * distance; }
 };
 
 }  // namespace eng
