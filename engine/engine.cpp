@@ -151,6 +151,7 @@ void Engine::Step() {
     time_.gameTime += time_.delta;
     time_.realTime = now + clockSteppedBack_;
     ++time_.frameCount;
+    input_.Update(time_.frameCount);
 
     FinishSceneOperations();
     DeliverOutsideCallbacks();

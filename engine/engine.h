@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/events/event.h"
+#include "engine/input/input.h"
 #include "engine/object/world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/time/clock.h"
@@ -33,7 +34,7 @@ class ISceneBuilder {
 
 // The frame loop. Frame order:
 //   1. clock (real delta = max(0, now - previous), scaled delta = min(real, maxDelta) x scale, game and
-//      real time, frame count)
+//      real time, frame count), then the input snapshot
 //   2. finish scene loads and unloads whose latency has passed, in request order
 //   3. outside callbacks (platform answers, application pause), the one point where they arrive
 //   4. fixed steps on game time (none at time scale 0): fixed-step hooks, then the physics step with
@@ -55,6 +56,7 @@ class Engine {
 
     World& GetWorld() { return world_; }
     PhysicsWorld& GetPhysics() { return physics_; }
+    Input& GetInput() { return input_; }
     const EngineSettings& Settings() const { return settings_; }
     void SetSceneBuilder(ISceneBuilder* builder) { sceneBuilder_ = builder; }
 
@@ -92,6 +94,7 @@ class Engine {
     TimeState time_;
     // Before the world: components leave the simulation as the world frees them.
     PhysicsWorld physics_{settings_.fixedDelta};
+    Input input_;
     World world_;
     double previousReal_ = 0.0;
     // How far the clock has stepped back in all; added to its readings so real time only moves on.

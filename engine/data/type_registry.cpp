@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "engine/animation/animation_registration.h"
-#include "engine/camera/virtual_camera.h"
+#include "engine/camera/camera_registration.h"
 #include "engine/core/errors.h"
 #include "engine/physics/physics_registration.h"
 #include "engine/render/mesh_renderer.h"
@@ -138,7 +138,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
     types.Component<MeshRenderer>("eng.MeshRenderer").Field("material", &MeshRenderer::material);
-    types.Component<VirtualCamera>("eng.VirtualCamera");
+    RegisterCameraTypes(types);
 }
 
 }  // namespace eng

@@ -229,7 +229,7 @@ class TypeRegistry {
 };
 
 // The opaque asset kinds ("eng.Material", "eng.Sprite", "eng.AudioClip", "eng.AnimationClip"), the
-// physics components, the animator, the mesh renderer and the virtual camera.
+// physics components, the animator, the mesh renderer and the cameras.
 void RegisterEngineTypes(TypeRegistry& types);
 
 }  // namespace eng

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/input/input_source.h"
+#include "engine/math/vector.h"
+
+namespace eng {
+
+enum class TouchPhase { None, Began, Held, Ended };
+
+struct Touch {
+    TouchPhase phase = TouchPhase::None;
+    Vec2 position{0.0f, 0.0f};  // pixels, origin bottom-left, y up; the last one known when ended
+};
+
+// The frame's input snapshot, taken once at the start of each frame; game code reads only this.
+//
+// Only the first touch counts: a touch begins when a finger goes down in a frame that reports no touch,
+// and that finger alone is followed until it lifts. Other fingers are ignored for as long as they stay
+// down, also after the first one lifts. A touch reads Began in its first frame, Held while down and
+// Ended in the frame it lifts (None after). A finger down and up within one frame still reads Began,
+// then Ended in the next frame, so a quick tap is never lost.
+class Input {
+  public:
+    static constexpr int kDefaultWidth = 1080;
+    static constexpr int kDefaultHeight = 1920;
+
+    Input();
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    static Input& Current();
+    static bool Exists();
+
+    // Not owned; none means no touches and no keys.
+    void SetSource(IInputSource* source) { source_ = source; }
+    // Both in pixels and above 0, or ArgumentOutOfRangeError.
+    void SetScreenSize(int width, int height);
+
+    // The engine's step 1.
+    void Update(std::int64_t frame);
+
+    // The first touch is down this frame (Began or Held).
+    bool Touching() const { return touch_.phase == TouchPhase::Began || touch_.phase == TouchPhase::Held; }
+    const Touch& FirstTouch() const { return touch_; }
+    // The back key (Escape on the desktop) went down this frame.
+    bool BackPressed() const { return backPressed_; }
+    int ScreenWidth() const { return width_; }
+    int ScreenHeight() const { return height_; }
+    Vec2 ScreenSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+  private:
+    static constexpr int kNoFinger = -1;
+
+    void Apply(const TouchEvent& event);
+
+    IInputSource* source_ = nullptr;
+    InputFrame frame_;
+    Touch touch_;
+    int finger_ = kNoFinger;
+    bool endNextFrame_ = false;
+    bool backPressed_ = false;
+    int width_ = kDefaultWidth;
+    int height_ = kDefaultHeight;
+};
+
+}  // namespace eng
