@@ -48,7 +48,7 @@ std::optional<CommandLineError> ParseABOverride(const std::string& text, RunOpti
 const char* Usage() {
     return "usage: vantrel [--headless] [--frames N] [--seed S] [--dt S] [--screen WxH] [--ab "
            "NAME=VALUE]...\n"
-           "               [--events FILE] [--data-dir DIR] [--content DIR]\n"
+           "               [--script FILE] [--events FILE] [--data-dir DIR] [--content DIR]\n"
            "       vantrel --print-save FILE\n"
            "       vantrel --check-content [DIR]\n"
            "       vantrel --help";
@@ -101,6 +101,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
            "(BOOL is true or false)")
         ->type_name("NAME=VALUE")
         ->allow_extra_args(false);
+    std::string scriptFile;
+    cli.add_option("--script", scriptFile,
+                   "Play the touches of an input script (its header must match --screen and --dt; format in "
+                   "the README)")
+        ->type_name("FILE");
     std::string eventsFile;
     cli.add_option("--events", eventsFile,
                    "Write every game event the run raises to FILE, one JSON line each (replaces FILE)")
@@ -148,12 +153,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
         if (cli.count(name) > 0 && text.empty()) return CommandLineError{std::string(name) + " needs a path"};
         return std::nullopt;
     };
-    for (const auto& [name, text] :
-         {std::pair{"--events", &eventsFile}, std::pair{"--data-dir", &dataDir},
-          std::pair{"--content", &contentDir}, std::pair{"--print-save", &printSave}}) {
+    for (const auto& [name, text] : {std::pair{"--events", &eventsFile}, std::pair{"--script", &scriptFile},
+                                     std::pair{"--data-dir", &dataDir}, std::pair{"--content", &contentDir},
+                                     std::pair{"--print-save", &printSave}}) {
         if (auto error = path(name, *text)) return *error;
     }
     if (!eventsFile.empty()) options.eventsFile = eventsFile;
+    if (!scriptFile.empty()) options.scriptFile = scriptFile;
     if (!dataDir.empty()) options.dataDir = dataDir;
     if (!contentDir.empty()) options.contentDir = contentDir;
     if (!printSave.empty()) options.printSave = printSave;

@@ -26,6 +26,8 @@ struct RunOptions {
     ScreenSize screen;
     // A/B flags set for this run, by field name, over what the publisher hands over.
     std::vector<std::pair<std::string, std::string>> abOverrides;
+    // Set by --script: touches and frame deltas played through the input layer, frame by frame.
+    std::optional<std::filesystem::path> scriptFile;
     // Set by --events: every recorded raise goes there as one JSON line.
     std::optional<std::filesystem::path> eventsFile;
     std::optional<std::filesystem::path> dataDir;

@@ -1,12 +1,15 @@
 #include "app/headless_runner.h"
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "app/catalogue_binding.h"
 #include "commons/utility/debug_wrapper.h"
 #include "engine/core/errors.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/data/catalogue.h"
@@ -15,6 +18,7 @@
 #include "engine/data/type_registry.h"
 #include "engine/engine.h"
 #include "engine/events/event_log.h"
+#include "engine/input/scripted_input.h"
 #include "game/game_types.h"
 #include "platform/data_directory.h"
 #include "platform/publisher/logging_publisher_sdk.h"
@@ -45,6 +49,34 @@ bool IsContentFault(const std::exception_ptr& fault) {
 
 // A run in which anything escaped fails: a bad content file (even one first read by a hook or a scene
 // loaded later) as bad content, anything else as a failed hook.
+// A script recorded on another screen or at another step would aim elsewhere: refused, not adapted.
+std::optional<eng::ScriptedInput> ReadScript(const std::filesystem::path& file, const RunOptions& options,
+                                             std::string& problem) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        problem = "cannot read the input script " + file.string();
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        eng::ScriptedInput script = eng::ParseInputScript(text.str(), file.string());
+        if (script.Width() != options.screen.width || script.Height() != options.screen.height ||
+            std::abs(script.Step() - options.frameStep) > 1e-6) {
+            problem = file.string() + " was recorded on a " + std::to_string(script.Width()) + "x" +
+                      std::to_string(script.Height()) + " screen at " + eng::Text::G15(script.Step()) +
+                      " s a frame; this run has " + std::to_string(options.screen.width) + "x" +
+                      std::to_string(options.screen.height) + " at " + eng::Text::G15(options.frameStep) +
+                      " s (set --screen and --dt to match)";
+            return std::nullopt;
+        }
+        return script;
+    } catch (const eng::FormatError& error) {
+        problem = error.what();
+        return std::nullopt;
+    }
+}
+
 int ExitCodeOf(const eng::World& world) {
     if (world.EscapedCount() == 0) return kSuccess;
     const bool content = IsContentFault(world.FirstEscapedException());
@@ -67,6 +99,16 @@ int RunHeadless(const RunOptions& options) {
         }
     }
 
+    std::optional<eng::ScriptedInput> script;
+    if (options.scriptFile) {
+        std::string problem;
+        script = ReadScript(*options.scriptFile, options, problem);
+        if (!script) {
+            std::cerr << "vantrel: " << problem << '\n';
+            return kUsage;
+        }
+    }
+
     StdoutLogSink sink;
     eng::Log::SetSink(&sink);
     eng::Random::Seed(options.seed);
@@ -81,6 +123,8 @@ int RunHeadless(const RunOptions& options) {
         eng::SceneLoader loader(catalogue);
         eng::ManualClock clock;
         eng::Engine engine(clock, {}, &loader);
+        engine.GetInput().SetScreenSize(options.screen.width, options.screen.height);
+        if (script) engine.GetInput().SetSource(&*script);
         // Declared after the engine so that it stops recording before the engine goes.
         std::optional<eng::EventLog> eventLog;
         if (options.eventsFile) {
@@ -95,8 +139,8 @@ int RunHeadless(const RunOptions& options) {
         quellon::Commons::Utility::DebugWrapper::Log("[Headless] " + std::to_string(options.frames) +
                                                      " frames, seed " + std::to_string(options.seed));
         engine.Boot(kFirstScene);
-        for (int frame = 0; frame < options.frames; ++frame) {
-            clock.Advance(options.frameStep);
+        for (int frame = 1; frame <= options.frames; ++frame) {
+            clock.Advance(script ? script->DeltaFor(frame) : options.frameStep);
             engine.Step();
         }
         // Leaving must never lose progress: the pause is what saves it.

@@ -220,3 +220,56 @@ TEST(HeadlessRunnerTest, TheRunsABFlagsGoOverTheLocalOverrideFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessRunnerTest, AnInputScriptMustReadAndMatchTheRunsScreenAndStep) {
+    struct Case {
+        const char* script;
+        const char* options;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"screen 1080x1920 step 0.0166667\n2 began 540 300\n3 moved 500 300\n4 ended 420 300\n", "", 0, ""},
+        {"screen 720x1280 step 0.02\n2 began 100 100\n", "--screen 720x1280 --dt 0.02", 0, ""},
+        {"screen 1080x1920 step 0.0166667\n3 began 540 300\n2 ended 540 300\n", "", 2,
+         "s.input:3: frame 2 comes after frame 3"},
+        {"screen 720x1280 step 0.0166667\n", "", 2, "was recorded on a 720x1280 screen"},
+        {"screen 1080x1920 step 0.02\n", "", 2, "set --screen and --dt to match"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        testsupport::TempDir data;
+        const std::filesystem::path script = data.Write("s.input", c.script);
+        const RunResult run = RunGame("--headless --frames 10 --data-dir " + data.Path().string() +
+                                      " --script " + script.string() + " " + c.options);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+}
+
+TEST(HeadlessRunnerTest, AScriptsFrameDeltasDriveTheClock) {
+    testsupport::TempDir data;
+    const std::filesystem::path script =
+        data.Write("s.input", "screen 1080x1920 step 0.0166667\n30 delta 0.3\n");
+    // Real seconds the run is ahead of frames x step when the first level is created.
+    auto lead = [&](const std::string& extra) {
+        const std::filesystem::path events = data.Path() / "events.jsonl";
+        const RunResult run = RunGame("--headless --frames 300 --data-dir " + data.Path().string() +
+                                      " --events " + events.string() + extra);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        std::istringstream lines(ReadFile(events));
+        for (std::string line; std::getline(lines, line);) {
+            const nlohmann::json entry = nlohmann::json::parse(line);
+            if (entry["event"] == "LevelEvents.OnLevelCreated")
+                return entry["realTime"].get<double>() - entry["frame"].get<double>() / 60.0;
+        }
+        return -1.0;
+    };
+    EXPECT_NEAR(lead(""), 0.0, 1e-6);
+    // The script's own step (0.0166667) runs the other frames.
+    EXPECT_NEAR(lead(" --script " + script.string()), 0.3 - 1.0 / 60.0, 1e-4);
+}
+
+}  // namespace
