@@ -11,6 +11,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
+#include "engine/tweens/tween_system.h"
 
 namespace eng {
 
@@ -41,7 +42,7 @@ class ISceneBuilder {
 //      needs at scale 1, ceil(maxDelta / fixedDelta) (17 by default); the game time beyond them is
 //      dropped from the fixed clock
 //   5. first-frame hooks, then per-frame hooks (execution order, then creation order)
-//   6. routines (start order), late hooks
+//   6. routines (start order), tweens, late hooks
 //   7. deferred destruction, in request order
 class Engine {
   public:
@@ -55,6 +56,7 @@ class Engine {
 
     World& GetWorld() { return world_; }
     PhysicsWorld& GetPhysics() { return physics_; }
+    tween::TweenSystem& Tweens() { return tweens_; }
     const EngineSettings& Settings() const { return settings_; }
     void SetSceneBuilder(ISceneBuilder* builder) { sceneBuilder_ = builder; }
 
@@ -93,6 +95,7 @@ class Engine {
     // Before the world: components leave the simulation as the world frees them.
     PhysicsWorld physics_{settings_.fixedDelta};
     World world_;
+    tween::TweenSystem tweens_{world_};
     double previousReal_ = 0.0;
     // How far the clock has stepped back in all; added to its readings so real time only moves on.
     double clockSteppedBack_ = 0.0;
