@@ -83,16 +83,24 @@ BENCHMARK(BM_FrameWith1000RunningTweens);
 void BM_Start1000TweensAndFinishThem(benchmark::State& state) {
     Rig rig;
     int completed = 0;
-    for (auto _ : state) {
+    const auto playRound = [&] {
         for (eng::Transform* transform : rig.transforms)
             tween::MoveLocal(*transform, {1, 0, 0}, 0.0f)
                 .OnComplete([&completed] { ++completed; }, eng::CallbackOwner::Unowned());
         rig.Frame();
-    }
+    };
+    playRound();
+    const std::size_t before = bench::allocationCount;
+    playRound();
+    state.counters["allocations_per_tween"] = static_cast<double>(bench::allocationCount - before) / kTweens;
+    completed = 0;
+    for (auto _ : state)
+        playRound();
     if (completed != kTweens * static_cast<int>(state.iterations()))
         state.SkipWithError("a tween did not end");
 }
 BENCHMARK(BM_Start1000TweensAndFinishThem);
 
 }  // namespace
+
 BENCHMARK_MAIN();

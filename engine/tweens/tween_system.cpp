@@ -127,19 +127,22 @@ void TweenSystem::Kill(Id id) {
 }
 
 void TweenSystem::KillAll(const WeakObject& target, bool complete) {
+    // Killing runs no game code, so it can go as it finds them. Completions are listed first: one that
+    // starts a new tween on the target (or calls this again) must not be caught in this call.
+    std::vector<Id> toComplete;
     for (std::uint32_t slot = 0; slot < tweens_.size(); ++slot) {
         const Tween& tween = tweens_[slot];
-        if (!tween.live) continue;
-        const bool onTarget = std::any_of(tween.segments.begin(), tween.segments.end(),
-                                          [&](const Segment& segment) { return segment.target == target; });
-        if (!onTarget) continue;
-        const Id id{slot, tween.generation};
+        if (!tween.live || std::none_of(tween.segments.begin(), tween.segments.end(),
+                                        [&](const Segment& segment) { return segment.target == target; }))
+            continue;
         if (complete) {
-            Complete(id);
+            toComplete.push_back({slot, tween.generation});
         } else {
-            Kill(id);
+            Free(slot);
         }
     }
+    for (const Id id : toComplete)
+        Complete(id);
 }
 
 std::vector<Segment> TweenSystem::Take(Id id) {

@@ -264,6 +264,16 @@ TEST_F(TweenTest, KillAllCanCompleteInstead) {
     EXPECT_EQ(journal, (Journal{"a", "b"}));
 }
 
+TEST_F(TweenTest, ATweenStartedByACompletionDuringKillAllLivesOn) {
+    float value = 0.0f;
+    tween::Handle next;
+    // Each completion starting another would never end if KillAll took in what it starts.
+    Value(value, target, 1.0f)
+        .OnComplete([&] { next = Value(value, target, 1.0f); }, eng::CallbackOwner::Unowned());
+    tween::KillAll(target, true);
+    EXPECT_TRUE(next.IsActive());
+}
+
 TEST_F(TweenTest, ATweenWhoseTargetIsFreedStopsSilently) {
     eng::SceneObject& doomed = eng::CreateObject("Doomed");
     eng::Transform& transform = doomed.GetTransform();
