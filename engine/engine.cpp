@@ -158,6 +158,7 @@ void Engine::Step() {
     RunFixedSteps();
     world_.RunFirstFrameAndFrame();
     world_.RunRoutines();
+    tweens_.Advance();
     world_.RunLateFrame();
     world_.RunDeferredDestruction();
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
+#include "engine/tweens/tween_system.h"
 
 namespace eng {
 
@@ -42,7 +43,7 @@ class ISceneBuilder {
 //      needs at scale 1, ceil(maxDelta / fixedDelta) (17 by default); the game time beyond them is
 //      dropped from the fixed clock
 //   5. first-frame hooks, then per-frame hooks (execution order, then creation order)
-//   6. routines (start order), late hooks
+//   6. routines (start order), tweens, late hooks
 //   7. deferred destruction, in request order
 class Engine {
   public:
@@ -57,6 +58,7 @@ class Engine {
     World& GetWorld() { return world_; }
     PhysicsWorld& GetPhysics() { return physics_; }
     Input& GetInput() { return input_; }
+    tween::TweenSystem& Tweens() { return tweens_; }
     const EngineSettings& Settings() const { return settings_; }
     void SetSceneBuilder(ISceneBuilder* builder) { sceneBuilder_ = builder; }
 
@@ -96,6 +98,7 @@ class Engine {
     PhysicsWorld physics_{settings_.fixedDelta};
     Input input_;
     World world_;
+    tween::TweenSystem tweens_{world_};
     double previousReal_ = 0.0;
     // How far the clock has stepped back in all; added to its readings so real time only moves on.
     double clockSteppedBack_ = 0.0;

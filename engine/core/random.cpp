@@ -2,6 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/core/errors.h"
+#include "engine/core/format.h"
 
 namespace eng {
 
@@ -29,6 +34,7 @@ constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) {
 }
 
 constinit State state = StateFromSeed(Random::kDefaultSeed);
+ScriptedUnitDraws* script = nullptr;
 
 std::uint32_t NextU32() {
     return static_cast<std::uint32_t>(Random::NextU64() >> 32);
@@ -56,15 +62,39 @@ double Random::Value01() {
     return static_cast<double>(NextU64() >> 11) * 0x1.0p-53;
 }
 
-float Random::Value01Closed() {
+namespace {
+
+float DrawUnitClosed() {
     // 24 bits over 2^24 - 1 steps, so 0 and 1 both come up.
     constexpr std::uint64_t kSteps = (1u << 24) - 1;
-    return static_cast<float>(static_cast<double>(NextU64() >> 40) / static_cast<double>(kSteps));
+    return static_cast<float>(static_cast<double>(Random::NextU64() >> 40) / static_cast<double>(kSteps));
+}
+
+}  // namespace
+
+float Random::Value01Closed() {
+    if (script != nullptr && script->next_ < script->values_.size()) return script->values_[script->next_++];
+    return DrawUnitClosed();
 }
 
 float Random::Range(float a, float b) {
     // lerp hits both ends exactly and never steps past them.
-    return std::lerp(a, b, Value01Closed());
+    return std::lerp(a, b, DrawUnitClosed());
+}
+
+ScriptedUnitDraws::ScriptedUnitDraws(std::vector<float> values) : values_(std::move(values)) {
+    if (script != nullptr) throw InvalidOperationError("Only one scripted draw source may be active");
+    for (const float value : values_) {
+        // Written so that NaN fails too.
+        if (!(value >= 0.0f && value <= 1.0f))
+            throw ArgumentOutOfRangeError("values",
+                                          "A unit draw lies in [0, 1], not " + Text::Shortest(value) + ".");
+    }
+    script = this;
+}
+
+ScriptedUnitDraws::~ScriptedUnitDraws() {
+    script = nullptr;
 }
 
 int Random::Range(int a, int b) {

@@ -1,8 +1,12 @@
 #include "engine/core/random.h"
 
+#include "engine/core/errors.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace eng {
@@ -93,6 +97,76 @@ TEST_F(RandomTest, IntRangeHandlesTheWidestSpan) {
     }
     EXPECT_TRUE(sawNegative);
     EXPECT_TRUE(sawPositive);
+}
+
+// Both ends of the closed draw come out of the generator itself: find the draw whose top 24 bits are all
+// zeros or all ones, replay up to it, and read it as a unit value.
+TEST_F(RandomTest, ClosedUnitDrawReachesBothEnds) {
+    struct Case {
+        std::uint64_t top24;
+        float expected;
+    };
+    for (const Case c : {Case{0, 0.0f}, Case{0xffffff, 1.0f}}) {
+        Random::Seed(5);
+        std::uint64_t before = 0;
+        // Expected within 2^24 draws; bounded well beyond that.
+        while ((Random::NextU64() >> 40) != c.top24 && before < (1ull << 28))
+            ++before;
+        Random::Seed(5);
+        for (std::uint64_t i = 0; i < before; ++i)
+            Random::NextU64();
+        EXPECT_EQ(Random::Value01Closed(), c.expected);
+    }
+}
+
+struct Draws4 {
+    float unit;
+    float range;
+    int integer;
+    std::uint64_t raw;
+    friend bool operator==(const Draws4&, const Draws4&) = default;
+};
+
+Draws4 DrawEachKind() {
+    const float unit = Random::Value01Closed();
+    const float range = Random::Range(4.0f, 6.0f);
+    const int integer = Random::Range(0, 10000);
+    return {unit, range, integer, Random::NextU64()};
+}
+
+TEST_F(RandomTest, ScriptedUnitDrawsComeFirstAndLeaveTheSeededSequenceAlone) {
+    Random::Seed(77);
+    const Draws4 unscripted = DrawEachKind();
+
+    Random::Seed(77);
+    {
+        ScriptedUnitDraws script({1.0f, 0.0f});
+        EXPECT_EQ(Random::Value01Closed(), 1.0f);
+        EXPECT_EQ(Random::Value01Closed(), 0.0f);
+        EXPECT_EQ(script.Remaining(), 0u);
+        // Used up: the generator carries on from where the seed left it.
+        EXPECT_EQ(DrawEachKind(), unscripted);
+    }
+    Random::Seed(77);
+    const float range = Random::Range(4.0f, 6.0f);
+    const int integer = Random::Range(0, 10000);
+    Random::Seed(77);
+    {
+        // Only the unit draw is scripted; range draws keep their seeded values meanwhile.
+        ScriptedUnitDraws script({1.0f});
+        EXPECT_EQ(Random::Range(4.0f, 6.0f), range);
+        EXPECT_EQ(Random::Range(0, 10000), integer);
+        EXPECT_EQ(Random::Value01Closed(), 1.0f);
+    }
+}
+
+TEST_F(RandomTest, ScriptedUnitDrawsRefuseValuesOutsideTheUnitIntervalAndASecondScript) {
+    for (const float bad : {-0.01f, 1.01f, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_THROW(ScriptedUnitDraws({0.5f, bad}), ArgumentOutOfRangeError) << bad;
+    }
+    ScriptedUnitDraws first({0.5f});
+    EXPECT_THROW(ScriptedUnitDraws({0.25f}), InvalidOperationError);
+    EXPECT_EQ(Random::Value01Closed(), 0.5f);
 }
 
 }  // namespace
