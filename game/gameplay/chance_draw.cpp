@@ -4,18 +4,8 @@
 
 namespace quellon {
 
-namespace {
-
-std::optional<float> pinnedDraw;
-
-}  // namespace
-
 float DrawChance() {
-    return pinnedDraw ? *pinnedDraw : eng::Random::Value01Closed();
-}
-
-void PinChanceDrawForTests(std::optional<float> value) {
-    pinnedDraw = value;
+    return eng::Random::Value01Closed();
 }
 
 }  // namespace quellon

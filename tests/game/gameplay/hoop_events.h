@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/events/subscription.h"
 #include "game/gameplay/chance_draw.h"
 #include "support/game_fx_recorder.h"
@@ -27,13 +28,13 @@ class HoopEvents {
     eng::SubscriptionSet subscriptions_;
 };
 
-// Pins every chance draw to one value while it lives.
+// Pins the chance draws to one value while it lives (more draws than any case makes).
 class PinnedChanceDraw {
   public:
-    explicit PinnedChanceDraw(float draw) { PinChanceDrawForTests(draw); }
-    ~PinnedChanceDraw() { PinChanceDrawForTests(std::nullopt); }
-    PinnedChanceDraw(const PinnedChanceDraw&) = delete;
-    PinnedChanceDraw& operator=(const PinnedChanceDraw&) = delete;
+    explicit PinnedChanceDraw(float draw) : draws_(std::vector<float>(64, draw)) {}
+
+  private:
+    eng::ScriptedUnitDraws draws_;
 };
 
 }  // namespace quellon::testing
