@@ -8,7 +8,6 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/camera_noise.h"
 #include "engine/camera/virtual_camera.h"
-#include "engine/data/data_error.h"
 #include "engine/data/instantiate.h"
 #include "engine/object/transform.h"
 
@@ -75,16 +74,9 @@ TEST(CameraBindingTest, BadValuesFailNamingTheFileAndField) {
         SCOPED_TRACE(c.to);
         std::string rig = kRig;
         rig.replace(rig.find(c.from), std::string(c.from).size(), c.to);
-        TempContent content(Content(rig));
-        DataHarness harness(content.Root());
-        harness.engine->Boot("Level");
-        try {
-            Instantiate("Rig");
-            ADD_FAILURE() << "no error";
-        } catch (const DataError& error) {
-            EXPECT_THAT(error.what(), HasSubstr("templates/Rig.template.json"));
-            EXPECT_THAT(error.what(), HasSubstr(c.message));
-        }
+        const std::string fault = InstantiationFault(Content(rig), "Rig");
+        EXPECT_THAT(fault, HasSubstr("templates/Rig.template.json"));
+        EXPECT_THAT(fault, HasSubstr(c.message));
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include <fstream>
 
+#include "engine/data/data_error.h"
+#include "engine/data/instantiate.h"
+
 namespace eng::test {
 
 std::vector<std::string>& HookLog() {
@@ -110,6 +113,18 @@ DataHarness::DataHarness(const std::filesystem::path& root) {
 DataHarness::~DataHarness() {
     Assets::Bind(nullptr);
     engine.reset();
+}
+
+std::string InstantiationFault(const Files& files, const std::string& templateName) {
+    TempContent content(files);
+    DataHarness harness(content.Root());
+    harness.engine->Boot("Level");
+    try {
+        Instantiate(templateName);
+    } catch (const DataError& error) {
+        return error.what();
+    }
+    return "no error";
 }
 
 }  // namespace eng::test

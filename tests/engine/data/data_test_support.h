@@ -140,4 +140,8 @@ class DataHarness {
     std::unique_ptr<Engine> engine;
 };
 
+// Boots the scene "Level" of `files` and instantiates `templateName`: the DataError's message, or
+// "no error" when it builds.
+std::string InstantiationFault(const Files& files, const std::string& templateName);
+
 }  // namespace eng::test

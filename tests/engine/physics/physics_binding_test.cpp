@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "../data/data_test_support.h"
-#include "engine/data/data_error.h"
 #include "engine/data/instantiate.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -78,16 +77,9 @@ TEST(PhysicsBindingTest, BadValuesFailNamingTheFileAndField) {
         SCOPED_TRACE(c.to);
         std::string ball = kBall;
         ball.replace(ball.find(c.from), std::string(c.from).size(), c.to);
-        TempContent content(Content(ball));
-        DataHarness harness(content.Root());
-        harness.engine->Boot("Level");
-        try {
-            Instantiate("Ball");
-            ADD_FAILURE() << "no error";
-        } catch (const DataError& error) {
-            EXPECT_THAT(error.what(), HasSubstr("templates/Ball.template.json"));
-            EXPECT_THAT(error.what(), HasSubstr(c.message));
-        }
+        const std::string fault = InstantiationFault(Content(ball), "Ball");
+        EXPECT_THAT(fault, HasSubstr("templates/Ball.template.json"));
+        EXPECT_THAT(fault, HasSubstr(c.message));
     }
 }
 
