@@ -4,7 +4,7 @@
 
 #include "engine/data/asset.h"
 #include "game/gameplay/aim_settings.h"
-#include "game/gameplay/camera_controller_settings.h"
+#include "game/gameplay/camera_controller.h"
 #include "game/gameplay/dunk_controller_settings.h"
 #include "game/gameplay/gameplay_types.h"
 #include "game/gameplay/player_controls_settings.h"
@@ -24,7 +24,7 @@ class GameSettings : public eng::Asset {
 
     const PlayerControlsSettings& ControlSettings() const { return controlSettings; }
     const quellon::DunkControllerSettings& DunkControllerSettings() const { return dunkControllerSettings; }
-    const CameraControllerSettings& CamControllerSettings() const { return camControllerSettings; }
+    const CameraController::Settings& CamControllerSettings() const { return camControllerSettings; }
     const ZoneSystemSettings& ZoneSettings() const { return zoneSettings; }
     const CurrencyTrackerSystemSettings& CurrencyTrackerSettings() const { return currencyTrackerSettings; }
     // Used unless the remote difficulty flag is on.
@@ -36,7 +36,7 @@ class GameSettings : public eng::Asset {
 
     PlayerControlsSettings controlSettings;
     quellon::DunkControllerSettings dunkControllerSettings;
-    CameraControllerSettings camControllerSettings;
+    CameraController::Settings camControllerSettings;
     ZoneSystemSettings zoneSettings;
     CurrencyTrackerSystemSettings currencyTrackerSettings;
     AimSettings easyAimSettings;

@@ -2,6 +2,7 @@
 
 #include "engine/data/type_registry.h"
 #include "game/gameplay/ball.h"
+#include "game/gameplay/camera_controller.h"
 #include "game/gameplay/fever_controller.h"
 #include "game/gameplay/game_fx_events.h"
 #include "game/gameplay/game_settings.h"
@@ -97,6 +98,27 @@ void RegisterHoopTypes(eng::TypeRegistry& types) {
         .Field("shotAccuracySettings", &Hoop::shotAccuracySettings);
 }
 
+void RegisterCameraControllerTypes(eng::TypeRegistry& types) {
+    using quellon::CameraController;
+    using Settings = CameraController::Settings;
+    types.Record<Settings>("quellon.CameraController.Settings")
+        .Field("dunkShakeAmplitude", &Settings::dunkShakeAmplitude)
+        .Field("dunkShakeFrequency", &Settings::dunkShakeFrequency)
+        .Field("dunkShakeDuration", &Settings::dunkShakeDuration)
+        .Field("afterDunkCamBlendDuration", &Settings::afterDunkCamBlendDuration)
+        .Field("hasCameraStepback", &Settings::hasCameraStepback)
+        .Field("cameraStepbackDistance", &Settings::cameraStepbackDistance)
+        .Field("cameraStepbackDuration", &Settings::cameraStepbackDuration);
+    // Set by a level scene's level controller; the cameras are objects of that scene.
+    using Cameras = CameraController::LevelVirtualCameras;
+    types.Record<Cameras>("quellon.CameraController.LevelVirtualCameras")
+        .Field("levelSuccessVCam", &Cameras::levelSuccessVCam)
+        .Field("dunkVCam", &Cameras::dunkVCam)
+        .Field("storeBallVCam", &Cameras::storeBallVCam)
+        .Field("storeShooterVCam", &Cameras::storeShooterVCam)
+        .Field("storePoolVCam", &Cameras::storePoolVCam);
+}
+
 // What the ball and the shooters meet: so far only what they need of it.
 void RegisterReceiverSeamTypes(eng::TypeRegistry& types) {
     types.Component<quellon::Obstacle>("quellon.Obstacle");
@@ -109,6 +131,7 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
     RegisterBallTypes(types);
     RegisterShooterTypes(types);
     RegisterHoopTypes(types);
+    RegisterCameraControllerTypes(types);
     RegisterReceiverSeamTypes(types);
     // Named for the event log; no data file holds them.
     types.Enum<quellon::GroundMaterial>("quellon.GroundMaterial",
@@ -121,7 +144,6 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
         {{"HumanTower", BlockerType::HumanTower}, {"StaticBlocker", BlockerType::StaticBlocker}});
 
     using quellon::AimSettings;
-    using quellon::CameraControllerSettings;
     using quellon::CurrencyTrackerSystemSettings;
     using quellon::DunkControllerContinuousTapSettings;
     using quellon::DunkControllerSettings;
@@ -175,15 +197,6 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
         .Field("dunkBarFillRangeForDunk", &TapTiming::dunkBarFillRangeForDunk)
         .Field("dunkBarFillRangeForAmazingDunk", &TapTiming::dunkBarFillRangeForAmazingDunk)
         .Field("dunkBarFillRangeForBackboardBreak", &TapTiming::dunkBarFillRangeForBackboardBreak);
-
-    types.Record<CameraControllerSettings>("quellon.CameraController.Settings")
-        .Field("dunkShakeAmplitude", &CameraControllerSettings::dunkShakeAmplitude)
-        .Field("dunkShakeFrequency", &CameraControllerSettings::dunkShakeFrequency)
-        .Field("dunkShakeDuration", &CameraControllerSettings::dunkShakeDuration)
-        .Field("afterDunkCamBlendDuration", &CameraControllerSettings::afterDunkCamBlendDuration)
-        .Field("hasCameraStepback", &CameraControllerSettings::hasCameraStepback)
-        .Field("cameraStepbackDistance", &CameraControllerSettings::cameraStepbackDistance)
-        .Field("cameraStepbackDuration", &CameraControllerSettings::cameraStepbackDuration);
 
     types.Enum<ZoneType>("quellon.ZoneSystem.ZoneType", {{"City", ZoneType::City},
                                                          {"Forest", ZoneType::Forest},

@@ -105,6 +105,7 @@ class Shooter : public eng::Component, public IShotReceiver {
     eng::Transform* CharacterRoot() const { return characterRoot.Get(); }
     ShooterType _ShooterType() const { return shooterType; }
     AnimationState AnimState() const { return animState; }
+    bool CameraSwitchHasCompleted() const { return cameraSwitchHasCompleted; }
 
     void OnDisable() override;
 

@@ -110,7 +110,7 @@ TEST_F(GameSettingsTest, RecordsAndFieldsLeftOutKeepTheirDefaults) {
     EXPECT_EQ(continuous.amazingDunkClr, eng::kGreen);
     EXPECT_EQ(continuous.backboardBreakClr, eng::kGreen);
 
-    const CameraControllerSettings& camera = settings->CamControllerSettings();
+    const CameraController::Settings& camera = settings->CamControllerSettings();
     EXPECT_FLOAT_EQ(camera.dunkShakeAmplitude, 2.5f);
     EXPECT_FLOAT_EQ(camera.dunkShakeFrequency, 6.0f);
     EXPECT_FLOAT_EQ(camera.dunkShakeDuration, 0.25f);
