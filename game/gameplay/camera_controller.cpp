@@ -34,8 +34,7 @@ void CameraController::Initialize(const Settings& cameraSettings, eng::VirtualCa
     eng::CameraBrain* brain = eng::FindFirst<eng::CameraBrain>();
     if (brain == nullptr) {
         throw eng::InvalidOperationError(
-            "The level's camera controller found no camera brain in the loaded "
-            "scenes");
+            "The level's camera controller found no camera brain in the loaded scenes");
     }
     eng::VirtualCamera* dunkVCam = levelCameras.dunkVCam.Get();
     eng::CameraNoise* shake = dunkVCam != nullptr ? dunkVCam->Noise() : nullptr;
