@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "court_fixture.h"
+#include "engine/camera/camera.h"
+#include "engine/data/layers.h"
 #include "engine/input/scripted_input.h"
 #include "engine/math/quaternion.h"
 #include "engine/object/scene_object.h"
+#include "engine/object/world.h"
+#include "engine/physics/collider.h"
 #include "engine/time/time.h"
 
 namespace quellon::testing {
@@ -24,15 +28,20 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ControlScheme = PlayerControls::ControlScheme;
 
-// The court with the level's controls on a scripted finger: controls made at set-up, then Shooter_A
-// handed the ball as the level does. Every frame runs the engine, then the controls with its scaled
-// delta; the taps and throws raised are recorded in order.
+// The court with the level's controls (default tuning) on a scripted finger: controls made at set-up,
+// then Shooter_A handed the ball as the level does. A main camera looks straight down from 10 above the
+// pool. Every frame runs the engine, then the controls with its scaled delta; the taps and throws
+// raised are recorded in order.
 class ControlsCourt : public Court {
   public:
-    explicit ControlsCourt(const PlayerControls::Settings& settings = {}) {
+    explicit ControlsCourt(ControlScheme scheme = ControlScheme::Aim) {
         world.Engine().GetInput().SetSource(&input);
+        eng::SceneObject& eye = eng::CreateObject("MainCamera");
+        eye.AddComponent<eng::Camera>();
+        eye.GetTransform().SetPosition({0.0f, 10.0f, 0.0f});
+        eye.GetTransform().SetRotation(eng::Euler(90.0f, 0.0f, 0.0f));
         Step();
-        controls->Initialize(settings, ControlScheme::Aim);
+        controls->Initialize(PlayerControls::Settings{}, scheme);
         A().HoldBall(GetBall());
     }
     ~ControlsCourt() {
@@ -41,7 +50,7 @@ class ControlsCourt : public Court {
     }
 
     // A finger event read by the next frame.
-    void Finger(TouchEventKind kind, float x, float y = 300.0f, int finger = 0) {
+    void Finger(TouchEventKind kind, float x, float y = 960.0f, int finger = 0) {
         input.AddTouch(eng::Time::FrameCount() + 1, {finger, kind, {x, y}});
     }
     void Frame(int frames = 1) {
@@ -253,16 +262,16 @@ TEST_F(PlayerControlsTest, OnlyTheFirstFingerTapsAimsAndThrows) {
     GiveFirstPossession(A());
     Finger(TouchEventKind::Began, 540);
     Frame();
-    Finger(TouchEventKind::Began, 900, 300, 1);
+    Finger(TouchEventKind::Began, 900, 960, 1);
     Frame();
-    Finger(TouchEventKind::Moved, 100, 300, 1);
+    Finger(TouchEventKind::Moved, 100, 960, 1);
     Frame(10);
     EXPECT_EQ(controls->CurrentShotAngle(), 0.0f) << "the second finger does not aim";
     Finger(TouchEventKind::Ended, 540);
     Frame();
-    Finger(TouchEventKind::Moved, 200, 300, 1);
+    Finger(TouchEventKind::Moved, 200, 960, 1);
     Frame(3);
-    Finger(TouchEventKind::Ended, 200, 300, 1);
+    Finger(TouchEventKind::Ended, 200, 960, 1);
     Frame(3);
     EXPECT_THAT(raised, ElementsAre("tap", "shoot"));
     EXPECT_THAT(directions, ElementsAre(NearVec(A().GetTransform().Forward())));
@@ -275,6 +284,41 @@ TEST_F(PlayerControlsTest, CleanUpStopsFollowingTheShooters) {
     Drag(540, 400);
     EXPECT_THAT(raised, ElementsAre("tap"));
     EXPECT_THAT(directions, IsEmpty());
+}
+
+class FlickControlsTest : public ::testing::Test, public ControlsCourt {
+  protected:
+    FlickControlsTest() : ControlsCourt(ControlScheme::Flick) {}
+};
+
+TEST_F(FlickControlsTest, ASwipeOverTheInputSurfaceThrowsAtOnceOnceItIsLongEnough) {
+    eng::SceneObject& surface = eng::CreateObject("InputSurface");
+    surface.SetLayer(eng::Layers::IndexOf("InputReader"));
+    surface.GetTransform().SetPosition({0.0f, 2.0f, 0.0f});
+    surface.AddComponent<eng::BoxCollider>()->SetSize({40.0f, 0.1f, 40.0f});
+    GiveFirstPossession(A());
+    EXPECT_FALSE(IndicatorShown()) << "this scheme shows no indicator";
+
+    // About 0.3 units on the surface, under the 2 a flick needs.
+    Finger(TouchEventKind::Began, 540);
+    Frame();
+    Finger(TouchEventKind::Moved, 600);
+    Frame(3);
+    Finger(TouchEventKind::Ended, 600);
+    Frame();
+    EXPECT_THAT(raised, ElementsAre("tap")) << "a flick never throws on release";
+
+    // About 2.5 units to the right: the throw comes while the finger is still down.
+    Finger(TouchEventKind::Began, 540);
+    Frame();
+    Finger(TouchEventKind::Moved, 1060);
+    Frame();
+    EXPECT_THAT(raised, ElementsAre("tap", "tap", "shoot"));
+    EXPECT_THAT(directions, ElementsAre(NearVec(eng::kRight)));
+    EXPECT_FALSE(controls->CanShoot());
+    Finger(TouchEventKind::Ended, 1060);
+    Frame();
+    EXPECT_EQ(raised.size(), 3u);
 }
 
 }  // namespace
