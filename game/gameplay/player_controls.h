@@ -27,7 +27,8 @@ class PlayerControls : public std::enable_shared_from_this<PlayerControls> {
     // With the defaults a drag of 0.4 % of the screen width turns the aim one degree, so 24 % of the
     // width reaches the limit.
     struct Settings {
-        float minDragDistance = 2.0f;            // world units a flick must cover
+        // World units a flick's later points must lie from its first, on average.
+        float minDragDistance = 2.0f;
         float dragDistPercentPerAngle = 0.004f;  // screen-width fraction per degree
         float clampAngle = 60.0f;                // degrees either side of the holder's facing
         float angleSmoothTime = 0.005f;          // seconds
