@@ -33,7 +33,7 @@ float PlayerControls::SmoothShotAngle(float current, float target, float& veloci
     const float k = (velocity + omega * delta) * deltaTime;
     velocity = (velocity - omega * k) * e;
     float result = target + (delta + k) * e;
-    // Reaching the target counts as passing it, so the aim settles instead of creeping.
+    // A step past the target lands on it and stops there, so the aim settles instead of swinging.
     if ((target - current > 0.0f) == (result > target)) {
         result = target;
         velocity = 0.0f;
