@@ -4,6 +4,7 @@
 #include "engine/data/asset.h"
 #include "game/gameplay/ball.h"
 #include "game/gameplay/game_settings.h"
+#include "game/gameplay/player_controls.h"
 #include "game/gameplay/resource_loader.h"
 
 namespace quellon::Vantrel {
@@ -13,6 +14,7 @@ std::vector<eng::CodeLoadedResource> ResourcesLoadedByName() {
         eng::CodeLoadedResource::Of<GameSettings>(GameSettings::kResourceName),
         eng::CodeLoadedResource::Of<eng::Template>(Commons::Player::PlayerEntity::DefaultResourceName),
         eng::CodeLoadedResource::Of<eng::Template>(Ball::kResourceName),
+        eng::CodeLoadedResource::Of<eng::Template>(PlayerControls::kShotIndicatorResourceName),
         eng::CodeLoadedResource::Of<eng::Material>(ResourceLoader::kBeachBallMatName),
         eng::CodeLoadedResource::Of<eng::Material>(ResourceLoader::kBasketBallMatName),
     };

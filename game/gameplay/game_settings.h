@@ -7,7 +7,7 @@
 #include "game/gameplay/camera_controller.h"
 #include "game/gameplay/dunk_controller_settings.h"
 #include "game/gameplay/gameplay_types.h"
-#include "game/gameplay/player_controls_settings.h"
+#include "game/gameplay/player_controls.h"
 #include "game/progression/currency_tracker_settings.h"
 #include "game/progression/zone_settings.h"
 
@@ -22,7 +22,7 @@ class GameSettings : public eng::Asset {
     // The shipped asset through the bound catalogue; every call returns the same object.
     static std::shared_ptr<const GameSettings> Load();
 
-    const PlayerControlsSettings& ControlSettings() const { return controlSettings; }
+    const PlayerControls::Settings& ControlSettings() const { return controlSettings; }
     const quellon::DunkControllerSettings& DunkControllerSettings() const { return dunkControllerSettings; }
     const CameraController::Settings& CamControllerSettings() const { return camControllerSettings; }
     const ZoneSystemSettings& ZoneSettings() const { return zoneSettings; }
@@ -34,7 +34,7 @@ class GameSettings : public eng::Asset {
   private:
     friend void ::RegisterGameplayTypes(eng::TypeRegistry& types);
 
-    PlayerControlsSettings controlSettings;
+    PlayerControls::Settings controlSettings;
     quellon::DunkControllerSettings dunkControllerSettings;
     CameraController::Settings camControllerSettings;
     ZoneSystemSettings zoneSettings;

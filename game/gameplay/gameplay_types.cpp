@@ -9,6 +9,7 @@
 #include "game/gameplay/ground_material.h"
 #include "game/gameplay/hoop.h"
 #include "game/gameplay/obstacle.h"
+#include "game/gameplay/player_controls.h"
 #include "game/gameplay/pool_module.h"
 #include "game/gameplay/shooter.h"
 #include "game/gameplay/water_slide.h"
@@ -149,7 +150,9 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
     using quellon::DunkControllerSettings;
     using quellon::DunkControllerTapTimingSettings;
     using quellon::GameSettings;
-    using quellon::PlayerControlsSettings;
+    using quellon::PlayerControls;
+    using ControlScheme = PlayerControls::ControlScheme;
+    using ControlSettings = PlayerControls::Settings;
     using quellon::ShotAccuracySettings;
     using quellon::SkyboxAndLights;
     using quellon::ZoneImage;
@@ -166,13 +169,17 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
         .Field("easyAimSettings", &GameSettings::easyAimSettings)
         .Field("hardAimSettings", &GameSettings::hardAimSettings);
 
-    types.Record<PlayerControlsSettings>("quellon.PlayerControls.Settings")
-        .Field("minDragDistance", &PlayerControlsSettings::minDragDistance)
-        .Field("dragDistPercentPerAngle", &PlayerControlsSettings::dragDistPercentPerAngle)
-        .Field("clampAngle", &PlayerControlsSettings::clampAngle)
-        .Field("angleSmoothTime", &PlayerControlsSettings::angleSmoothTime)
-        .Field("indicatorSpeed", &PlayerControlsSettings::indicatorSpeed)
-        .Field("indicatorHeight", &PlayerControlsSettings::indicatorHeight);
+    types.Enum<ControlScheme>("quellon.PlayerControls.ControlScheme",
+                              {{"Aim", ControlScheme::Aim},
+                               {"TapTiming", ControlScheme::TapTiming},
+                               {"Flick", ControlScheme::Flick}});
+    types.Record<ControlSettings>("quellon.PlayerControls.Settings")
+        .Field("minDragDistance", &ControlSettings::minDragDistance)
+        .Field("dragDistPercentPerAngle", &ControlSettings::dragDistPercentPerAngle)
+        .Field("clampAngle", &ControlSettings::clampAngle)
+        .Field("angleSmoothTime", &ControlSettings::angleSmoothTime)
+        .Field("indicatorSpeed", &ControlSettings::indicatorSpeed)
+        .Field("indicatorHeight", &ControlSettings::indicatorHeight);
 
     types.Record<DunkControllerSettings>("quellon.DunkController.Settings")
         .Field("continuousTapSettings", &DunkControllerSettings::continuousTapSettings)
@@ -249,4 +256,5 @@ void RegisterGameplayEvents(eng::EventLog& log) {
     quellon::Hoop::RegisterEvents(log);
     quellon::Obstacle::RegisterEvents(log);
     quellon::FeverController::RegisterEvents(log);
+    quellon::PlayerControls::RegisterEvents(log);
 }

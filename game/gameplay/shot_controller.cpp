@@ -7,6 +7,7 @@
 #include "game/gameplay/ball.h"
 #include "game/gameplay/chance_draw.h"
 #include "game/gameplay/hoop.h"
+#include "game/gameplay/player_controls.h"
 #include "game/gameplay/shooter.h"
 #include "game/gameplay/trampoline.h"
 
@@ -26,6 +27,8 @@ void ShotController::Initialize(const std::vector<IShotReceiver*>& receivers, Ho
         [this](Shooter& shooter, bool, bool) { OnShooterReceivedBall(shooter); }, owner));
     subscriptions.Add(
         Shooter::OnBallLeftHand.Subscribe([this](Shooter&) { shooterWithPossesion = nullptr; }, owner));
+    subscriptions.Add(PlayerControls::OnShootInputReceived.Subscribe(
+        [this](eng::Vec3 direction) { OnShootInputReceived(direction); }, owner));
     subscriptions.Add(Trampoline::OnBallBouncedOffTrampoline.Subscribe(
         [this](Trampoline& trampoline, Ball& ball, eng::Vec3 bounceOutVector) {
             OnBallBouncedOffTrampoline(trampoline, ball, bounceOutVector);

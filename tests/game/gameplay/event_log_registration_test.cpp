@@ -18,6 +18,7 @@
 #include "game/gameplay/game_fx_events.h"
 #include "game/gameplay/hoop.h"
 #include "game/gameplay/obstacle.h"
+#include "game/gameplay/player_controls.h"
 
 namespace quellon::testing {
 namespace {
@@ -70,6 +71,8 @@ TEST(EventLogRegistration, EachLayersEventsReadWithTheirCallbackParameterNames) 
     Obstacle::OnShotBlocked.Raise();
     Hoop::OnShotScored.Raise(true);
     FeverController::OnFeverActivated.Raise(3.0f);
+    PlayerControls::OnTapInputReceived.Raise();
+    PlayerControls::OnShootInputReceived.Raise({0.0f, 0.0f, 1.0f});
     Commons::Levels::LevelEvents::TriggerLevelResulted(4, true);
     Commons::Player::PlayerEntity::OnPlayerFailedLevel.Raise();
 
@@ -85,6 +88,8 @@ TEST(EventLogRegistration, EachLayersEventsReadWithTheirCallbackParameterNames) 
             prefix + R"("Ball.OnShotFailed","args":{}})", prefix + R"("Obstacle.OnShotBlocked","args":{}})",
             prefix + R"("Hoop.OnShotScored","args":{"isLongRange":true}})",
             prefix + R"("FeverController.OnFeverActivated","args":{"duration":3}})",
+            prefix + R"("PlayerControls.OnTapInputReceived","args":{}})",
+            prefix + R"("PlayerControls.OnShootInputReceived","args":{"direction":[0,0,1]}})",
             prefix + R"("LevelEvents.OnLevelResulted","args":{"level":4,"success":true}})",
             prefix + R"("PlayerEntity.OnPlayerFailedLevel","args":{}})"));
 }

@@ -83,7 +83,7 @@ TEST_F(GameSettingsTest, RecordsAndFieldsLeftOutKeepTheirDefaults) {
     eng::Catalogue catalogue(dir.Path(), types);
     const auto settings = catalogue.Load<GameSettings>("GameSettings");
 
-    const PlayerControlsSettings& controls = settings->ControlSettings();
+    const PlayerControls::Settings& controls = settings->ControlSettings();
     EXPECT_FLOAT_EQ(controls.clampAngle, 30.0f);
     EXPECT_FLOAT_EQ(controls.minDragDistance, 2.0f);
     EXPECT_FLOAT_EQ(controls.dragDistPercentPerAngle, 0.004f);

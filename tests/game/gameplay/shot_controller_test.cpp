@@ -11,6 +11,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/time/time.h"
 #include "game/gameplay/chance_draw.h"
+#include "game/gameplay/player_controls.h"
 #include "game/gameplay/shot_controller.h"
 #include "game/gameplay/trampoline.h"
 #include "hoop_events.h"
@@ -178,6 +179,18 @@ TEST_F(ShotControllerTest, CleanUpStopsFollowingPossession) {
     controller->CleanUp();
     GiveFirstPossession(A());
     EXPECT_EQ(controller->ShooterWithPossesion(), nullptr);
+}
+
+TEST_F(ShotControllerTest, TheControlsShotInputThrowsUntilCleanUp) {
+    GiveFirstPossession(A());
+    PlayerControls::OnShootInputReceived.Raise(AimAt(B().Position()));
+    EXPECT_EQ(ShotController::ShooterThatMadeLastShot.Get(), &A());
+    ASSERT_TRUE(RunUntil([&] { return B().BallInPossession() != nullptr; }, 60 * 5));
+
+    controller->CleanUp();
+    PlayerControls::OnShootInputReceived.Raise(AimAt(ShooterNamed("Dunker").Position()));
+    EXPECT_EQ(B().BallInPossession(), &GetBall());
+    EXPECT_EQ(ShotController::ShooterThatMadeLastShot.Get(), &A());
 }
 
 }  // namespace
