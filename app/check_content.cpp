@@ -9,6 +9,7 @@
 #include "engine/data/type_registry.h"
 #include "engine/engine.h"
 #include "game/game_types.h"
+#include "game/level_scene_check.h"
 #include "game/resources_loaded_by_name.h"
 
 namespace vantrel::app {
@@ -23,7 +24,8 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out) {
         // Components are made as play makes them, inside an engine that never steps.
         eng::ManualClock clock;
         eng::Engine engine(clock);
-        faults = eng::CheckContent(catalogue, quellon::Vantrel::ResourcesLoadedByName());
+        faults = eng::CheckContent(catalogue, quellon::Vantrel::ResourcesLoadedByName(),
+                                   quellon::Vantrel::LevelSceneCheck(catalogue));
         files = catalogue.SceneNames().size() + catalogue.ResourceNames().size();
     } catch (const eng::DataError& fault) {
         // The folder itself is unusable (not a folder, a name used twice, a bad project.json).

@@ -46,9 +46,9 @@ std::optional<CommandLineError> ParseABOverride(const std::string& text, RunOpti
 }  // namespace
 
 const char* Usage() {
-    return "usage: vantrel [--headless] [--frames N] [--seed S] [--dt S] [--screen WxH] [--ab "
-           "NAME=VALUE]...\n"
-           "               [--script FILE] [--events FILE] [--data-dir DIR] [--content DIR]\n"
+    return "usage: vantrel [--headless] [--levels N] [--frames N] [--level I] [--autoplay] [--bot-skill X]\n"
+           "               [--seed S] [--dt S] [--screen WxH] [--ab NAME=VALUE]... [--script FILE]\n"
+           "               [--events FILE] [--report FILE] [--data-dir DIR] [--content DIR]\n"
            "       vantrel --print-save FILE\n"
            "       vantrel --check-content [DIR]\n"
            "       vantrel --help";
@@ -76,9 +76,23 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
         },
         "", "seconds");
     cli.add_flag("--headless", options.headless, "Run without a window, on a manual clock, at full speed");
-    cli.add_option("--frames", options.frames, "Frames to run before leaving")
+    cli.add_option(
+           "--frames", options.frames,
+           "Frames to run before leaving (default 600); with --levels a cap: reaching it fails the run")
         ->type_name("N")
-        ->check(wholeFrames)
+        ->check(wholeFrames);
+    cli.add_option("--levels", options.levels, "Stop once N levels have a result")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--level", options.startLevel,
+                   "Start at level index I (0 is the first level); overwrites the stored level index")
+        ->type_name("I")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--autoplay", options.autoplay, "Let the bot play: it aims and drags like a finger");
+    cli.add_option("--bot-skill", options.botSkill,
+                   "How well the bot aims, 0 to 1; below 1 its aim errs by a seeded random amount")
+        ->type_name("X")
+        ->check(CLI::Range(0.0f, 1.0f))
         ->capture_default_str();
     cli.add_option("--seed", options.seed, "Seed of the game's random source")
         ->type_name("S")
@@ -109,6 +123,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
     std::string eventsFile;
     cli.add_option("--events", eventsFile,
                    "Write every game event the run raises to FILE, one JSON line each (replaces FILE)")
+        ->type_name("FILE");
+    std::string reportFile;
+    cli.add_option("--report", reportFile,
+                   "Write what each level came to (outcome, deciding event, passes, seconds) and the totals "
+                   "to FILE as JSON")
         ->type_name("FILE");
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
@@ -153,12 +172,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
         if (cli.count(name) > 0 && text.empty()) return CommandLineError{std::string(name) + " needs a path"};
         return std::nullopt;
     };
-    for (const auto& [name, text] : {std::pair{"--events", &eventsFile}, std::pair{"--script", &scriptFile},
-                                     std::pair{"--data-dir", &dataDir}, std::pair{"--content", &contentDir},
-                                     std::pair{"--print-save", &printSave}}) {
+    if (options.autoplay && !scriptFile.empty())
+        return CommandLineError{"--autoplay and --script both play the touches; give one of them"};
+    for (const auto& [name, text] :
+         {std::pair{"--events", &eventsFile}, std::pair{"--report", &reportFile},
+          std::pair{"--script", &scriptFile}, std::pair{"--data-dir", &dataDir},
+          std::pair{"--content", &contentDir}, std::pair{"--print-save", &printSave}}) {
         if (auto error = path(name, *text)) return *error;
     }
     if (!eventsFile.empty()) options.eventsFile = eventsFile;
+    if (!reportFile.empty()) options.reportFile = reportFile;
     if (!scriptFile.empty()) options.scriptFile = scriptFile;
     if (!dataDir.empty()) options.dataDir = dataDir;
     if (!contentDir.empty()) options.contentDir = contentDir;

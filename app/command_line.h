@@ -17,8 +17,19 @@ struct ScreenSize {
 };
 
 struct RunOptions {
+    static constexpr int kDefaultFrames = 600;
+
     bool headless = false;
-    int frames = 600;
+    // Without --levels the run lasts kDefaultFrames unless --frames says otherwise; with it, --frames is
+    // a cap that fails the run when reached.
+    std::optional<int> frames;
+    // Set by --levels: stop once this many levels have a result.
+    std::optional<int> levels;
+    // Set by --level: the stored level index is overwritten with it before the game starts.
+    std::optional<int> startLevel;
+    // The bot plays, at this skill (0 to 1).
+    bool autoplay = false;
+    float botSkill = 1.0f;
     std::uint64_t seed = 1;
     // Real seconds per frame of a headless run.
     double frameStep = 1.0 / 60.0;
@@ -30,6 +41,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> scriptFile;
     // Set by --events: every recorded raise goes there as one JSON line.
     std::optional<std::filesystem::path> eventsFile;
+    // Set by --report: what each level came to, as JSON.
+    std::optional<std::filesystem::path> reportFile;
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path contentDir;
     // Set by --print-save: print this save file instead of running.

@@ -3,10 +3,14 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
 #include "app/catalogue_binding.h"
+#include "app/level_report.h"
+#include "commons/data/common_data.h"
+#include "commons/data/persistence.h"
 #include "commons/utility/debug_wrapper.h"
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
@@ -19,6 +23,7 @@
 #include "engine/engine.h"
 #include "engine/events/event_log.h"
 #include "engine/input/scripted_input.h"
+#include "game/bot/autoplay_bot.h"
 #include "game/game_types.h"
 #include "platform/data_directory.h"
 #include "platform/publisher/logging_publisher_sdk.h"
@@ -99,6 +104,15 @@ int RunHeadless(const RunOptions& options) {
         }
     }
 
+    std::ofstream report;
+    if (options.reportFile) {
+        report.open(*options.reportFile, std::ios::binary | std::ios::trunc);
+        if (!report) {
+            std::cerr << "vantrel: cannot write the report " << *options.reportFile << '\n';
+            return kUsage;
+        }
+    }
+
     std::optional<eng::ScriptedInput> script;
     if (options.scriptFile) {
         std::string problem;
@@ -115,6 +129,7 @@ int RunHeadless(const RunOptions& options) {
     if (options.dataDir) eng::platform::DataDirectory::Set(*options.dataDir);
 
     int exitCode = kSuccess;
+    bool capReached = false;
     try {
         eng::platform::DataDirectory::Ensure();
         quellon::Vantrel::RegisterAllTypes(eng::TypeRegistry::Global());
@@ -124,7 +139,16 @@ int RunHeadless(const RunOptions& options) {
         eng::ManualClock clock;
         eng::Engine engine(clock, {}, &loader);
         engine.GetInput().SetScreenSize(options.screen.width, options.screen.height);
+        quellon::Vantrel::Bot::AutoplaySettings botSettings;
+        botSettings.skill = options.botSkill;
+        quellon::Vantrel::Bot::AutoplayBot bot(botSettings);
         if (script) engine.GetInput().SetSource(&*script);
+        if (options.autoplay) engine.GetInput().SetSource(&bot);
+        if (options.startLevel) {
+            quellon::Commons::Data::Persistence::Instance().SetData<int>(
+                quellon::Commons::Data::CommonData::LevelIndex, *options.startLevel);
+        }
+        const LevelReport levelReport;
         // Declared after the engine so that it stops recording before the engine goes.
         std::optional<eng::EventLog> eventLog;
         if (options.eventsFile) {
@@ -136,18 +160,43 @@ int RunHeadless(const RunOptions& options) {
         eng::platform::LoggingPublisherSdk::SetRunOverrides(options.abOverrides);
         eng::platform::PublisherSdk::Instance().InitializeABTest();
 
-        quellon::Commons::Utility::DebugWrapper::Log("[Headless] " + std::to_string(options.frames) +
-                                                     " frames, seed " + std::to_string(options.seed));
+        const int frameCap = options.frames.value_or(options.levels ? std::numeric_limits<int>::max()
+                                                                    : RunOptions::kDefaultFrames);
+        quellon::Commons::Utility::DebugWrapper::Log(
+            "[Headless] " + (options.levels ? std::to_string(*options.levels) + " levels" : "") +
+            (options.levels && options.frames ? ", at most " : "") +
+            (options.frames || !options.levels ? std::to_string(frameCap) + " frames" : "") + ", seed " +
+            std::to_string(options.seed));
         engine.Boot(kFirstScene);
-        for (int frame = 1; frame <= options.frames; ++frame) {
+        int frame = 0;
+        const auto levelsDone = [&] {
+            return options.levels && levelReport.ResultsAnnounced() >= *options.levels;
+        };
+        // A level run stops at the first escaped exception: its level may never end.
+        const auto failed = [&] { return options.levels && engine.GetWorld().EscapedCount() > 0; };
+        while (!levelsDone() && frame < frameCap && !failed()) {
+            ++frame;
             clock.Advance(script ? script->DeltaFor(frame) : options.frameStep);
             engine.Step();
+        }
+        if (options.levels && !levelsDone() && !failed()) {
+            std::cerr << "vantrel: the --frames cap of " << frameCap << " frames was reached after "
+                      << levelReport.ResultsAnnounced() << " of " << *options.levels << " levels\n";
+            capReached = true;
         }
         // Leaving must never lose progress: the pause is what saves it.
         engine.PostApplicationPause(true);
         engine.DeliverOutsideCallbacks();
 
         exitCode = ExitCodeOf(engine.GetWorld());
+        if (exitCode == kSuccess && capReached) exitCode = kHookFailed;
+        if (options.reportFile) {
+            levelReport.WriteJson(report);
+            if (!report.flush()) {
+                std::cerr << "vantrel: writing the report " << *options.reportFile << " failed\n";
+                if (exitCode == kSuccess) exitCode = kHookFailed;
+            }
+        }
         if (options.eventsFile && !events.flush()) {
             std::cerr << "vantrel: writing the event log " << *options.eventsFile << " failed\n";
             if (exitCode == kSuccess) exitCode = kHookFailed;

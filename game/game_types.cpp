@@ -6,7 +6,9 @@
 #include "game/gameplay/gameplay_types.h"
 #include "game/init/init_types.h"
 #include "game/init/level_cycle_stand_in.h"
+#include "game/player/simple_player_entity.h"
 #include "game/services/services_types.h"
+#include "game/ui/level_failure_panel.h"
 #include "platform/publisher/ab_test_source.h"
 
 namespace quellon::Vantrel {
@@ -20,11 +22,13 @@ void RegisterAllTypes(eng::TypeRegistry& types) {
     Init::RegisterLevelCycleStandInTypes(types);
     RegisterGameplayTypes(types);
     RegisterServicesTypes(types);
+    ProjectInitializer::Gameplay::Player::RegisterPlayerEntityTypes(types);
 }
 
 void RegisterAllEvents(eng::EventLog& log) {
     quellon::Commons::RegisterEvents(log);
     RegisterGameplayEvents(log);
+    ProjectInitializer::UI::LevelFailurePanel::RegisterEvents(log);
 }
 
 }  // namespace quellon::Vantrel

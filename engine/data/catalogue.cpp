@@ -167,6 +167,11 @@ JsonDocument Catalogue::ReadScene(std::string_view name) const {
     return ReadJsonFile(it->second.path, it->second.file);
 }
 
+std::string Catalogue::SceneFile(std::string_view name) const {
+    const auto it = scenes_.find(name);
+    return it == scenes_.end() ? std::string() : it->second.file;
+}
+
 std::shared_ptr<Asset> Catalogue::LoadResource(std::string_view name) {
     if (const auto cached = loaded_.find(name); cached != loaded_.end()) return cached->second;
     const auto it = resources_.find(name);

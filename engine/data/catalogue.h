@@ -46,6 +46,8 @@ class Catalogue {
 
     // Parsed afresh on every call; an unknown name throws DataError.
     JsonDocument ReadScene(std::string_view name) const;
+    // The scene's file relative to the root, for messages; empty for an unknown name.
+    std::string SceneFile(std::string_view name) const;
 
     // Loaded once and cached: every load of a name returns the same object. Throws DataError for an
     // unknown name or a faulty file.

@@ -36,9 +36,10 @@ class ScratchScene {
 
 }  // namespace
 
-void CheckScene(Catalogue& catalogue, std::string_view name) {
+void CheckScene(Catalogue& catalogue, std::string_view name, const SceneCheck& checkScene) {
     ScratchScene scratch(name);
     SceneLoader(catalogue).Build(name, scratch.Get());
+    if (checkScene) checkScene(name, catalogue.SceneFile(name), scratch.Get());
 }
 
 void CheckResource(Catalogue& catalogue, std::string_view name) {
@@ -49,8 +50,8 @@ void CheckResource(Catalogue& catalogue, std::string_view name) {
     }
 }
 
-std::vector<DataError> CheckContent(Catalogue& catalogue,
-                                    const std::vector<CodeLoadedResource>& loadedByCode) {
+std::vector<DataError> CheckContent(Catalogue& catalogue, const std::vector<CodeLoadedResource>& loadedByCode,
+                                    const SceneCheck& checkScene) {
     std::vector<DataError> faults;
     std::set<std::string, std::less<>> reported;
     const auto check = [&](auto&& read) {
@@ -61,7 +62,7 @@ std::vector<DataError> CheckContent(Catalogue& catalogue,
         }
     };
     for (const std::string& name : catalogue.SceneNames())
-        check([&] { CheckScene(catalogue, name); });
+        check([&] { CheckScene(catalogue, name, checkScene); });
     for (const std::string& name : catalogue.ResourceNames())
         check([&] { CheckResource(catalogue, name); });
     for (const CodeLoadedResource& resource : loadedByCode) {

@@ -10,9 +10,15 @@
 
 namespace eng {
 
+class Scene;
+
+// What a game asks of a built scene beyond its file being readable (a level needs its actors, say):
+// throws a DataError naming the file and field. `file` is the scene's file, for the message.
+using SceneCheck = std::function<void(std::string_view name, const std::string& file, Scene& built)>;
+
 // Reads files as play would, without playing. Scenes and templates are built into a scratch scene of
 // the current world, which is dropped again; no hook runs. Each throws the file's first DataError.
-void CheckScene(Catalogue& catalogue, std::string_view name);
+void CheckScene(Catalogue& catalogue, std::string_view name, const SceneCheck& checkScene = {});
 // A template is built, an asset loaded (with every asset it refers to).
 void CheckResource(Catalogue& catalogue, std::string_view name);
 
@@ -28,10 +34,11 @@ struct CodeLoadedResource {
     }
 };
 
-// Every scene, then every template and asset, referred to or not, by name, then the resources code
-// loads by name. Returns each fault found once: a faulty file is reported with its first fault, also
-// when other files use it.
+// Every scene (built, then given to checkScene), then every template and asset, referred to or not, by
+// name, then the resources code loads by name. Returns each fault found once: a faulty file is
+// reported with its first fault, also when other files use it.
 std::vector<DataError> CheckContent(Catalogue& catalogue,
-                                    const std::vector<CodeLoadedResource>& loadedByCode = {});
+                                    const std::vector<CodeLoadedResource>& loadedByCode = {},
+                                    const SceneCheck& checkScene = {});
 
 }  // namespace eng

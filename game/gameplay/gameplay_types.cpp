@@ -8,6 +8,7 @@
 #include "game/gameplay/game_settings.h"
 #include "game/gameplay/ground_material.h"
 #include "game/gameplay/hoop.h"
+#include "game/gameplay/level_controller.h"
 #include "game/gameplay/obstacle.h"
 #include "game/gameplay/player_controls.h"
 #include "game/gameplay/pool_module.h"
@@ -126,6 +127,13 @@ void RegisterReceiverSeamTypes(eng::TypeRegistry& types) {
     types.Component<quellon::WaterSlide>("quellon.WaterSlide");
 }
 
+void RegisterLevelControllerTypes(eng::TypeRegistry& types) {
+    using quellon::LevelController;
+    types.Component<LevelController>("quellon.LevelController")
+        .Field("initialShotReceiver", &LevelController::initialShotReceiver)
+        .Field("levelVirtualCameras", &LevelController::levelVirtualCameras);
+}
+
 }  // namespace
 
 void RegisterGameplayTypes(eng::TypeRegistry& types) {
@@ -134,6 +142,7 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
     RegisterHoopTypes(types);
     RegisterCameraControllerTypes(types);
     RegisterReceiverSeamTypes(types);
+    RegisterLevelControllerTypes(types);
     // Named for the event log; no data file holds them.
     types.Enum<quellon::GroundMaterial>("quellon.GroundMaterial",
                                         {{"Wood", quellon::GroundMaterial::Wood},
@@ -257,4 +266,5 @@ void RegisterGameplayEvents(eng::EventLog& log) {
     quellon::Obstacle::RegisterEvents(log);
     quellon::FeverController::RegisterEvents(log);
     quellon::PlayerControls::RegisterEvents(log);
+    quellon::LevelController::RegisterEvents(log);
 }

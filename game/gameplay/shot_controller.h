@@ -40,6 +40,8 @@ class ShotController : public std::enable_shared_from_this<ShotController> {
 
     ShotReceiverAndNearMisses GetReceiverAndNearMisses(eng::Vec3 startingPos, eng::Vec3 direction) const;
     Shooter* ShooterWithPossesion() const;
+    Hoop* GetHoop() const { return hoop.Get(); }
+    float MaxShotRange() const { return maxShotRange; }
 
   private:
     struct Entry {

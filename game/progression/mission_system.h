@@ -1,12 +1,16 @@
 #pragma once
 
+#include <string>
+
 namespace quellon::Vantrel::Gameplay::Missions {
 
 // Stand-in: missions arrive with their own work. Until then no pass counts towards a mission, scores
-// are only counted as the missions will count them, and a level's mission reads as complete unless a
-// test says otherwise.
+// are only counted as the missions will count them, a level has no mission (its name is empty) and so
+// never completes one unless a test says otherwise.
 class MissionSystem {
   public:
+    void PrepareForLevel() {}
+    const std::string& MissionName() const { return missionName; }
     // Every possession; initialReceiver marks the level's first one.
     void HandlePassCompleted(bool /*initialReceiver*/, bool /*perfectPass*/) {}
     void HandleShotScored(bool isLongShot, bool fromTrampoline, bool fromSlide) {
@@ -24,7 +28,10 @@ class MissionSystem {
     int slideShotsScored = 0;
     int dunksScored = 0;
 
-    bool missionCompleteStandIn = true;
+    bool missionCompleteStandIn = false;
+
+  private:
+    std::string missionName;
 };
 
 }  // namespace quellon::Vantrel::Gameplay::Missions

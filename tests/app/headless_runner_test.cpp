@@ -160,9 +160,10 @@ TEST(HeadlessRunnerTest, HelpListsEveryOptionAndExitsCleanly) {
     const RunResult run = testsupport::RunGame("--help");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     for (const char* option :
-         {"--headless", "--frames N", "--seed S", "--dt S=1/60", "--screen WxH=1080x1920", "--ab NAME=VALUE",
-          "--events FILE", "--data-dir DIR", "--content DIR", "--print-save FILE", "--check-content [DIR]",
-          "--help", "Exit codes"}) {
+         {"--headless", "--frames N", "--levels N", "--level I", "stored level index", "--autoplay",
+          "--bot-skill X", "--report FILE", "--seed S", "--dt S=1/60", "--screen WxH=1080x1920",
+          "--ab NAME=VALUE", "--events FILE", "--data-dir DIR", "--content DIR", "--print-save FILE",
+          "--check-content [DIR]", "--help", "Exit codes"}) {
         EXPECT_NE(run.output.find(option), std::string::npos) << option << "\n" << run.output;
     }
 }
@@ -170,12 +171,12 @@ TEST(HeadlessRunnerTest, HelpListsEveryOptionAndExitsCleanly) {
 TEST(HeadlessRunnerTest, TheEventLogHasOneJsonLinePerEventInOrder) {
     testsupport::TempDir data;
     const auto events = data.Path() / "events.jsonl";
-    const RunResult run = RunGame("--headless --frames 420 --data-dir " + data.Path().string() +
+    const RunResult run = RunGame("--headless --autoplay --levels 1 --data-dir " + data.Path().string() +
                                   " --events " + events.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     std::istringstream lines(ReadFile(events));
-    std::vector<std::string> names;
+    std::vector<std::string> lifecycle;
     std::int64_t lastFrame = 0;
     for (std::string line; std::getline(lines, line);) {
         const auto parsed = nlohmann::ordered_json::parse(line);
@@ -185,14 +186,14 @@ TEST(HeadlessRunnerTest, TheEventLogHasOneJsonLinePerEventInOrder) {
         EXPECT_EQ(keys, (std::vector<std::string>{"frame", "time", "realTime", "event", "args"})) << line;
         EXPECT_GE(parsed["frame"].get<std::int64_t>(), lastFrame) << line;
         lastFrame = parsed["frame"];
-        names.push_back(parsed["event"]);
+        const std::string name = parsed["event"];
+        if (name.starts_with("LevelEvents.") || name.starts_with("PlayerEntity.")) lifecycle.push_back(name);
     }
-    // The stand-in level cycle of the shipped content: the first level is won, the next begins.
+    // The bot wins the first level; the run stops in the frame of its result, as it starts to unload.
     const std::vector<std::string> expected{
         "LevelEvents.OnLevelCreated",   "LevelEvents.OnLevelStarted",  "PlayerEntity.OnPlayerCompletedLevel",
-        "LevelEvents.OnLevelResulting", "LevelEvents.OnLevelResulted", "LevelEvents.OnLevelDestroying",
-        "LevelEvents.OnLevelDestroyed", "LevelEvents.OnLevelCreated",  "LevelEvents.OnLevelStarted"};
-    EXPECT_EQ(names, expected);
+        "LevelEvents.OnLevelResulting", "LevelEvents.OnLevelResulted", "LevelEvents.OnLevelDestroying"};
+    EXPECT_EQ(lifecycle, expected);
 }
 
 TEST(HeadlessRunnerTest, AnEventLogThatCannotBeWrittenIsAUsageErrorNamingIt) {

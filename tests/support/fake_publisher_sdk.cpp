@@ -12,6 +12,7 @@ FakePublisherSdk::~FakePublisherSdk() {
 
 void FakePublisherSdk::GameStarted(std::string_view level) {
     calls_.push_back({.operation = "GameStarted", .level = std::string(level)});
+    if (sharedJournal != nullptr) sharedJournal->push_back("SDK GameStarted " + std::string(level));
 }
 
 void FakePublisherSdk::GameFinished(bool levelComplete, int score, std::string_view level,
@@ -22,6 +23,7 @@ void FakePublisherSdk::GameFinished(bool levelComplete, int score, std::string_v
                       .score = score,
                       .properties = properties,
                       .propertiesAddress = &properties});
+    if (sharedJournal != nullptr) sharedJournal->push_back("SDK GameFinished " + std::string(level));
 }
 
 void FakePublisherSdk::InitializeABTest() {

@@ -40,6 +40,10 @@ class FakePublisherSdk final : public eng::platform::PublisherSdk {
     const std::vector<Call>& Calls() const { return calls_; }
     void Clear() { calls_.clear(); }
 
+    // When set, each game call also appends "SDK GameStarted <level>" or "SDK GameFinished <level>" here,
+    // so a test can order it against other services' calls.
+    std::vector<std::string>* sharedJournal = nullptr;
+
   private:
     std::vector<Call> calls_;
 };

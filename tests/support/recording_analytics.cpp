@@ -27,6 +27,7 @@ void RecordingAnalytics::LogEvent(std::string_view eventName,
     Call call{.operation = "LogEvent", .text = std::string(eventName), .parametersAddress = parameters};
     if (parameters != nullptr) call.parameters = *parameters;
     calls_.push_back(std::move(call));
+    if (sharedJournal != nullptr) sharedJournal->push_back("Analytics " + std::string(eventName));
 }
 
 std::vector<RecordingAnalytics::Call> RecordingAnalytics::Events() const {

@@ -42,6 +42,10 @@ class RecordingAnalytics final : public eng::platform::AnalyticsClient {
     std::vector<std::string> Journal() const;
     void Clear() { calls_.clear(); }
 
+    // When set, each LogEvent also appends "Analytics <event>" here, so a test can order it against
+    // other services' calls.
+    std::vector<std::string>* sharedJournal = nullptr;
+
   private:
     std::vector<Call> calls_;
 };

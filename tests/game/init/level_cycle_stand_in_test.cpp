@@ -16,7 +16,7 @@
 #include "engine/object/world.h"
 #include "platform/data_directory.h"
 #include "support/level_events_recorder.h"
-#include "support/shipped_content.h"
+#include "support/overlay_content.h"
 #include "support/temp_dir.h"
 #include "support/test_world.h"
 
@@ -27,7 +27,8 @@ using Commons::Data::CommonData;
 using Commons::Data::Persistence;
 using ::testing::ElementsAre;
 
-// The shipped game from its Init scene, with the save store in a temporary data directory.
+// The shipped game from its Init scene, with the save store in a temporary data directory, levels that
+// never end by themselves, and the stand-in's timed result on (the shipped game leaves it off).
 class LevelCycleStandInTest : public ::testing::Test {
   protected:
     LevelCycleStandInTest() {
@@ -41,6 +42,7 @@ class LevelCycleStandInTest : public ::testing::Test {
         loads = world.Engine().sceneLoaded.Subscribe(
             [this](eng::Scene& scene) { loaded.push_back(scene.Name()); });
         world.Engine().Boot("Init");
+        eng::FindFirst<LevelCycleStandIn>()->secondsUntilResult = 3.0f;
     }
     ~LevelCycleStandInTest() override {
         eng::Ids::SetSource(nullptr);
@@ -50,7 +52,7 @@ class LevelCycleStandInTest : public ::testing::Test {
     testsupport::TempDir data;
     eng::CounterIdSource ids;
     eng::ManualWallClock wallClock;
-    testsupport::ShippedContent content;
+    testsupport::OverlayContent content{testsupport::TestFixtures("game/init/fixtures/idle_levels")};
     eng::SceneLoader loader{content.Catalogue()};
     testsupport::TestWorld world{{}, &loader};
     testsupport::LevelEventsRecorder events;

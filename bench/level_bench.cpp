@@ -1,0 +1,142 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "commons/levels/level_events.h"
+#include "commons/player/player_entity.h"
+#include "engine/core/random.h"
+#include "engine/data/catalogue.h"
+#include "engine/data/scene_loader.h"
+#include "engine/data/type_registry.h"
+#include "engine/engine.h"
+#include "engine/events/subscription.h"
+#include "game/bot/autoplay_bot.h"
+#include "game/game_types.h"
+#include "platform/data_directory.h"
+
+#include "bench/allocation_counter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using quellon::Commons::Levels::LevelEvents;
+
+constexpr double kStep = 1.0 / 60.0;
+
+// The save store is one per process, so every game of the program shares one data directory.
+class DataDirectory {
+  public:
+    DataDirectory() {
+        std::string pattern = (fs::temp_directory_path() / "vantrel-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        path_ = pattern;
+        eng::platform::DataDirectory::Set(path_);
+    }
+    ~DataDirectory() { fs::remove_all(path_); }
+
+  private:
+    fs::path path_;
+};
+
+// The shipped game from "Init", played by the bot at skill 1.
+class BotGame {
+  public:
+    BotGame() : catalogue_(fs::path(VANTREL_SOURCE_DIR) / "content", Types()), loader_(catalogue_) {
+        static const DataDirectory data;
+        eng::Assets::Bind(&catalogue_);
+        eng::Random::Seed(1);
+        engine_ = std::make_unique<eng::Engine>(clock_, eng::EngineSettings{}, &loader_);
+        engine_->GetInput().SetSource(&bot_);
+        started_ = LevelEvents::OnLevelStarted.Subscribe([this](int) { inPlay_ = true; });
+        ended_ = quellon::Commons::Player::PlayerEntity::OnPlayerCompletedLevel.Subscribe(
+            [this] { inPlay_ = false; });
+        failed_ = quellon::Commons::Player::PlayerEntity::OnPlayerFailedLevel.Subscribe(
+            [this] { inPlay_ = false; });
+        resulted_ = LevelEvents::OnLevelResulted.Subscribe([this](int, bool) { ++results_; });
+        engine_->Boot("Init");
+    }
+    ~BotGame() {
+        engine_.reset();
+        eng::Assets::Bind(nullptr);
+    }
+
+    void Frame() {
+        clock_.Advance(kStep);
+        engine_->Step();
+    }
+    bool InPlay() const { return inPlay_; }
+    int Results() const { return results_; }
+
+  private:
+    static eng::TypeRegistry& Types() {
+        static eng::TypeRegistry types;
+        static const bool registered = (quellon::Vantrel::RegisterAllTypes(types), true);
+        (void)registered;
+        return types;
+    }
+
+    eng::Catalogue catalogue_;
+    eng::SceneLoader loader_;
+    eng::ManualClock clock_;
+    quellon::Vantrel::Bot::AutoplayBot bot_;
+    std::unique_ptr<eng::Engine> engine_;
+    bool inPlay_ = false;
+    int results_ = 0;
+    eng::Subscription started_;
+    eng::Subscription ended_;
+    eng::Subscription failed_;
+    eng::Subscription resulted_;
+};
+
+// One whole level, from the frame after the previous result to its own result, loading and unloading
+// included: how many seconds of play a second of this machine simulates.
+void BM_LevelPlayedByBot(benchmark::State& state) {
+    BotGame game;
+    while (game.Results() == 0)
+        game.Frame();
+    double simulated = 0.0;
+    for (auto _ : state) {
+        const int target = game.Results() + 1;
+        while (game.Results() < target) {
+            game.Frame();
+            simulated += kStep;
+        }
+    }
+    state.counters["x real time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["frames/level"] = simulated / kStep / static_cast<double>(state.iterations());
+}
+
+// A frame while a level is in play (started, no result yet): aiming, throws, catches, flights, the
+// shot clock. Frames between levels run untimed.
+void BM_FrameInPlay(benchmark::State& state) {
+    BotGame game;
+    std::size_t allocations = 0;
+    std::int64_t frames = 0;
+    std::int64_t allocatingFrames = 0;
+    for (auto _ : state) {
+        if (!game.InPlay()) {
+            state.PauseTiming();
+            while (!game.InPlay())
+                game.Frame();
+            state.ResumeTiming();
+        }
+        const std::size_t before = bench::allocationCount;
+        game.Frame();
+        const std::size_t made = bench::allocationCount - before;
+        allocations += made;
+        allocatingFrames += made > 0 ? 1 : 0;
+        ++frames;
+    }
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocating frames"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
+}
+
+BENCHMARK(BM_LevelPlayedByBot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameInPlay);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,140 @@
+#include "game/bot/autoplay_bot.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/object/world.h"
+#include "game/gameplay/ball.h"
+#include "game/gameplay/game_settings.h"
+#include "game/gameplay/hoop.h"
+#include "game/gameplay/level_controller.h"
+#include "game/gameplay/shooter.h"
+#include "game/gameplay/shot_controller.h"
+
+namespace quellon::Vantrel::Bot {
+
+namespace {
+
+constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+
+// Signed degrees about the vertical axis; positive turns +z towards +x.
+float Heading(eng::Vec3 direction) {
+    return std::atan2(direction.x, direction.z) * kDegrees;
+}
+
+float Flat(eng::Vec3 from, eng::Vec3 to) {
+    return std::hypot(to.x - from.x, to.z - from.z);
+}
+
+// Passes start at the ball in the holder's hand.
+eng::Vec3 ThrowOrigin(const Shooter& holder) {
+    const Ball* ball = holder.BallInPossession();
+    return ball != nullptr ? ball->GetTransform().Position() : holder.Position();
+}
+
+bool Ahead(const Shooter& holder, eng::Vec3 point) {
+    return eng::Dot(holder.GetTransform().Forward(), point - ThrowOrigin(holder)) > 0.0f;
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(AutoplaySettings settings) : settings_(settings) {}
+
+float AutoplayBot::DragFor(const Shooter& holder, eng::Vec3 target, int width, float degreesError) {
+    float angle = Heading(target - ThrowOrigin(holder)) - Heading(holder.GetTransform().Forward());
+    angle = std::remainder(angle, 360.0f) + degreesError;
+    const float perDegree = GameSettings::Load()->ControlSettings().dragDistPercentPerAngle;
+    return angle * perDegree * static_cast<float>(width);
+}
+
+bool AutoplayBot::ChooseTarget(const LevelController& level, const Shooter& holder, eng::Vec3& target) {
+    const ShotController* shots = level.GetShotController();
+    const Hoop* hoop = shots != nullptr ? shots->GetHoop() : nullptr;
+    if (hoop == nullptr) return false;
+    // Receivers are chosen by where they stand, so that is where the bot aims.
+    const eng::Vec3 from = ThrowOrigin(holder);
+    const eng::Vec3 basket = hoop->Position();
+    const float range = shots->MaxShotRange();
+    if (Flat(from, basket) <= range && Ahead(holder, basket)) {
+        target = basket;
+        return true;
+    }
+    const Shooter* best = nullptr;
+    float bestToBasket = Flat(from, basket);
+    for (const Shooter* candidate : eng::FindAll<Shooter>()) {
+        if (candidate == &holder) continue;
+        const eng::Vec3 at = candidate->Position();
+        const float toBasket = Flat(at, basket);
+        if (toBasket >= bestToBasket || Flat(from, at) > range || !Ahead(holder, at)) continue;
+        best = candidate;
+        bestToBasket = toBasket;
+    }
+    if (best == nullptr) return false;
+    target = best->Position();
+    return true;
+}
+
+void AutoplayBot::Poll(std::int64_t /*frame*/, eng::InputFrame& out) {
+    if (!level_) level_ = eng::FindFirst<LevelController>();
+    const LevelController* level = level_.Get();
+    const ShotController* shots = level != nullptr ? level->GetShotController() : nullptr;
+    Shooter* holder = shots != nullptr && !level->LevelEnded() ? shots->ShooterWithPossesion() : nullptr;
+    if (holder == nullptr) thrower_ = nullptr;
+
+    switch (phase_) {
+        case Phase::Waiting:
+            if (holder == nullptr || holder == thrower_.Get() ||
+                holder->_ShooterType() == Shooter::ShooterType::Dunker)
+                return;
+            holder_ = holder;
+            phase_ = Phase::Reacting;
+            phaseFrame_ = 0;
+            return;
+        case Phase::Reacting:
+            if (holder != holder_.Get()) {
+                phase_ = Phase::Waiting;
+                return;
+            }
+            if (++phaseFrame_ < settings_.reactionFrames) return;
+            Begin(out);
+            return;
+        case Phase::Dragging: {
+            ++phaseFrame_;
+            const float share = static_cast<float>(phaseFrame_) / static_cast<float>(settings_.dragFrames);
+            out.touches.push_back({0, eng::TouchEventKind::Moved, {start_.x + drag_ * share, start_.y}});
+            if (phaseFrame_ >= settings_.dragFrames) {
+                phase_ = Phase::Holding;
+                phaseFrame_ = 0;
+            }
+            return;
+        }
+        case Phase::Holding:
+            if (++phaseFrame_ < settings_.holdFrames) return;
+            out.touches.push_back({0, eng::TouchEventKind::Ended, {start_.x + drag_, start_.y}});
+            thrower_ = holder_;
+            phase_ = Phase::Waiting;
+            return;
+    }
+}
+
+void AutoplayBot::Begin(eng::InputFrame& out) {
+    const eng::Input& input = eng::Input::Current();
+    const Shooter& holder = *holder_;
+    eng::Vec3 target{};
+    const bool aimed = ChooseTarget(*level_, holder, target);
+    const float error = settings_.skill < 1.0f ? eng::Random::Range(-1.0f, 1.0f) * (1.0f - settings_.skill) *
+                                                     settings_.maxAimErrorDegrees
+                                               : 0.0f;
+    drag_ = aimed ? DragFor(holder, target, input.ScreenWidth(), error) : 0.0f;
+    // Kept on the screen: a drag past the edge would turn the aim no further anyway.
+    const float width = static_cast<float>(input.ScreenWidth());
+    start_ = {width * 0.5f, static_cast<float>(input.ScreenHeight()) * 0.3f};
+    drag_ = std::fmax(-start_.x + 1.0f, std::fmin(drag_, width - start_.x - 1.0f));
+    out.touches.push_back({0, eng::TouchEventKind::Began, start_});
+    phase_ = Phase::Dragging;
+    phaseFrame_ = 0;
+}
+
+}  // namespace quellon::Vantrel::Bot
