@@ -7,6 +7,7 @@
 
 #include "commons/levels/level_events.h"
 #include "commons/player/player_entity.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/data/catalogue.h"
 #include "engine/data/scene_loader.h"
@@ -41,11 +42,19 @@ class DataDirectory {
     fs::path path_;
 };
 
+// A level logs its steps; the benchmark measures play, not printing.
+class QuietLog final : public eng::ILogSink {
+  public:
+    void Write(eng::LogLevel, std::string_view, const eng::Object*) override {}
+};
+
 // The shipped game from "Init", played by the bot at skill 1.
 class BotGame {
   public:
     BotGame() : catalogue_(fs::path(VANTREL_SOURCE_DIR) / "content", Types()), loader_(catalogue_) {
         static const DataDirectory data;
+        static QuietLog quiet;
+        eng::Log::SetSink(&quiet);
         eng::Assets::Bind(&catalogue_);
         eng::Random::Seed(1);
         engine_ = std::make_unique<eng::Engine>(clock_, eng::EngineSettings{}, &loader_);

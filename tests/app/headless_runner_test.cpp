@@ -146,6 +146,11 @@ TEST(HeadlessRunnerTest, BadCommandLineIsAUsageError) {
         {"--ab FSBeforeWinScreen=true --ab FailWhenObjectiveNotComplete=1", "'1'"},
         {"--events", "--events"},
         {"--headless extra", "extra"},
+        {"--levels 0", "--levels"},
+        {"--level -1", "--level"},
+        {"--bot-skill 1.5", "--bot-skill"},
+        {"--report", "--report"},
+        {"--autoplay --script s.input", "--autoplay and --script"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

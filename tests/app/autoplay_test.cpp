@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/overlay_content.h"
+#include "support/run_game.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using nlohmann::json;
+using testsupport::RunResult;
+
+RunResult RunGame(const std::string& arguments) {
+    return testsupport::RunGame(arguments + " 2>&1");
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<json> ReadLines(const std::filesystem::path& path) {
+    std::istringstream lines(ReadFile(path));
+    std::vector<json> parsed;
+    for (std::string line; std::getline(lines, line);)
+        parsed.push_back(json::parse(line));
+    return parsed;
+}
+
+// A headless bot run in a data directory of its own.
+struct BotRun {
+    explicit BotRun(const std::string& arguments)
+        : result(RunGame("--headless --autoplay --data-dir " + data.Path().string() + " --events " +
+                         Events().string() + " --report " + Report().string() + " " + arguments)) {}
+
+    std::filesystem::path Events() const { return data.Path() / "events.jsonl"; }
+    std::filesystem::path Report() const { return data.Path() / "report.json"; }
+
+    testsupport::TempDir data;
+    RunResult result;
+};
+
+TEST(AutoplayTest, TheBotWinsTwentyLevelsAndTheReportCountsThePassesTheEventLogShows) {
+    const BotRun run("--levels 20 --seed 1");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.output;
+
+    const json report = json::parse(ReadFile(run.Report()));
+    const json& levels = report["levels"];
+    ASSERT_EQ(levels.size(), 20u);
+    EXPECT_EQ(report["totals"]["won"], 20);
+
+    // Possessions after the first, per level, as the event log has them.
+    std::vector<int> passes;
+    std::vector<int> perfect;
+    for (const json& line : ReadLines(run.Events())) {
+        if (line["event"] == "LevelEvents.OnLevelStarted") {
+            passes.push_back(0);
+            perfect.push_back(0);
+        } else if (line["event"] == "Shooter.OnBallReceived" &&
+                   !line["args"]["initialReceiver"].get<bool>()) {
+            ++passes.back();
+            if (line["args"]["perfectShot"].get<bool>()) ++perfect.back();
+        }
+    }
+    ASSERT_EQ(passes.size(), 20u);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE("level " + std::to_string(i));
+        EXPECT_EQ(levels[i]["index"], i);
+        EXPECT_EQ(levels[i]["outcome"], "won");
+        EXPECT_EQ(levels[i]["ending"], "Hoop.OnShotScored");
+        EXPECT_EQ(levels[i]["passes"], passes[i]);
+        EXPECT_EQ(levels[i]["perfectPasses"], perfect[i]);
+        EXPECT_GE(levels[i]["passes"].get<int>(), 1);
+        // Longer than the stand-in driver's old 3 s deadline, so only the game ended it.
+        EXPECT_GT(levels[i]["realSeconds"].get<double>(), 3.0);
+    }
+}
+
+TEST(AutoplayTest, ASeedReplaysTheSameGameAndAnotherSeedPlaysAnotherBelowFullSkill) {
+    const BotRun first("--levels 3 --bot-skill 0.5 --seed 7");
+    const BotRun again("--levels 3 --bot-skill 0.5 --seed 7");
+    const BotRun other("--levels 3 --bot-skill 0.5 --seed 8");
+    for (const BotRun* run : {&first, &again, &other})
+        ASSERT_EQ(run->result.exitCode, 0) << run->result.output;
+    const std::string log = ReadFile(first.Events());
+    EXPECT_FALSE(log.empty());
+    EXPECT_EQ(log, ReadFile(again.Events()));
+    EXPECT_NE(log, ReadFile(other.Events()));
+}
+
+TEST(AutoplayTest, LevelStartsAtTheGivenIndexOverTheStoredOne) {
+    const BotRun run("--levels 1 --level 4");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.output;
+    const json report = json::parse(ReadFile(run.Report()));
+    ASSERT_EQ(report["levels"].size(), 1u);
+    EXPECT_EQ(report["levels"][0]["index"], 4);
+    EXPECT_EQ(report["levels"][0]["scene"], "Level_05");
+}
+
+TEST(AutoplayTest, ReachingTheFramesCapBeforeTheLevelsFailsTheRun) {
+    const BotRun run("--levels 3 --frames 200");
+    EXPECT_EQ(run.result.exitCode, 1) << run.result.output;
+    EXPECT_NE(run.result.output.find("--frames cap of 200 frames was reached after 0 of 3 levels"),
+              std::string::npos)
+        << run.result.output;
+    // What was played is still reported.
+    EXPECT_EQ(json::parse(ReadFile(run.Report()))["levels"].size(), 0u);
+}
+
+// A level with the first shooter at the origin facing +z and one shooter on either side ahead of him.
+TEST(AutoplayTest, AScriptedDragToTheLeftPassesToTheShooterOnTheLeft) {
+    const testsupport::OverlayContent content(testsupport::TestFixtures("app/fixtures/both_sides"));
+    testsupport::TempDir data;
+    // The first shooter has the ball from frame 139; 70 pixels left is about 16 degrees.
+    data.Write("drag.input",
+               "screen 1080x1920 step 0.0166666666666667\n"
+               "170 began 540 600\n"
+               "175 moved 500 600\n"
+               "180 moved 470 600\n"
+               "195 ended 470 600\n");
+    const auto events = data.Path() / "events.jsonl";
+    const RunResult run = RunGame("--headless --frames 320 --content " + content.Root().string() +
+                                  " --data-dir " + data.Path().string() + " --script " +
+                                  (data.Path() / "drag.input").string() + " --events " + events.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<std::string> sequence;
+    for (const json& line : ReadLines(events)) {
+        if (line["event"] == "PlayerControls.OnShootInputReceived") {
+            EXPECT_LT(line["args"]["direction"][0].get<double>(), 0.0) << line;
+            sequence.push_back("shoot");
+        } else if (line["event"] == "Shooter.OnBallReceived") {
+            if (sequence.empty()) {
+                EXPECT_LT(line["frame"].get<int>(), 170) << "the drag starts after it";
+            }
+            sequence.push_back(line["args"]["shooter"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(sequence, (std::vector<std::string>{"First", "shoot", "OnTheLeft"}));
+}
+
+}  // namespace

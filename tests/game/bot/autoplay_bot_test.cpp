@@ -1,0 +1,95 @@
+#include "game/bot/autoplay_bot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commons/data/common_data.h"
+#include "commons/data/persistence.h"
+#include "commons/levels/level_events.h"
+#include "commons/player/player_entity.h"
+#include "engine/core/id_source.h"
+#include "engine/core/wall_clock.h"
+#include "engine/data/scene_loader.h"
+#include "engine/events/subscription.h"
+#include "engine/object/world.h"
+#include "game/gameplay/level_controller.h"
+#include "platform/data_directory.h"
+#include "support/shipped_content.h"
+#include "support/temp_dir.h"
+#include "support/test_world.h"
+
+namespace quellon::Vantrel::Bot {
+namespace {
+
+using Commons::Levels::LevelEvents;
+
+int CountObjects(const eng::SceneObject& object) {
+    int count = 1;
+    for (const auto& child : object.Children())
+        count += CountObjects(*child);
+    return count;
+}
+
+// Every live object outside the level scene just built, and every scene counted as an object too, so
+// a level scene left behind shows.
+int ObjectsOutside(const eng::World& world, const eng::Scene& level) {
+    int count = 0;
+    for (const auto& scene : world.Scenes()) {
+        ++count;
+        if (scene.get() == &level) continue;
+        for (const auto& root : scene->Roots())
+            count += CountObjects(*root);
+    }
+    return count;
+}
+
+// The shipped game from its Init scene, played by the bot at full skill.
+class AutoplayBotTest : public ::testing::Test {
+  protected:
+    AutoplayBotTest() {
+        eng::Ids::SetSource(&ids);
+        eng::WallClock::SetSource(&wallClock);
+        eng::platform::DataDirectory::Set(data.Path());
+        Commons::Data::Persistence::Instance().SetData<int>(Commons::Data::CommonData::LevelIndex, 0);
+        world.Engine().GetInput().SetSource(&bot);
+        created = LevelEvents::OnLevelCreated.Subscribe([this](int) {
+            const eng::Scene& level = eng::FindFirst<LevelController>()->GetObject().GetScene();
+            objectsBesideLevels.push_back(ObjectsOutside(world.World(), level));
+        });
+        results = LevelEvents::OnLevelResulted.Subscribe(
+            [this](int, bool success) { outcomes.push_back(success); });
+        world.Engine().Boot("Init");
+    }
+    ~AutoplayBotTest() override {
+        eng::Ids::SetSource(nullptr);
+        eng::WallClock::SetSource(nullptr);
+    }
+
+    eng::CounterIdSource ids;
+    eng::ManualWallClock wallClock;
+    testsupport::TempDir data;
+    testsupport::ShippedContent content;
+    eng::SceneLoader loader{content.Catalogue()};
+    testsupport::TestWorld world{{}, &loader};
+    AutoplayBot bot;
+    std::vector<int> objectsBesideLevels;
+    std::vector<bool> outcomes;
+    eng::Subscription created;
+    eng::Subscription results;
+};
+
+TEST_F(AutoplayBotTest, FiftyLevelsLeaveNothingBehindThatOneLevelDidNot) {
+    ASSERT_TRUE(world.RunUntil([this] { return objectsBesideLevels.size() >= 51; }, 60 * 60 * 60));
+    EXPECT_EQ(world.World().EscapedCount(), 0) << world.World().FirstEscaped();
+    EXPECT_EQ(std::vector<bool>(outcomes.begin(), outcomes.begin() + 50), std::vector<bool>(50, true))
+        << "the bot at full skill wins every shipped level";
+    // Counted as each level is created: entry i is after i levels.
+    for (std::size_t i = 2; i < objectsBesideLevels.size(); ++i)
+        EXPECT_EQ(objectsBesideLevels[i], objectsBesideLevels[1]) << "after level " << i;
+}
+
+}  // namespace
+}  // namespace quellon::Vantrel::Bot
