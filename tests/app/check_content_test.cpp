@@ -126,6 +126,49 @@ TEST(CheckContentTest, AResourceTheGameLoadsByNameMustExistAndBeOfItsKind) {
                           "of type eng.Sprite"));
 }
 
+// The level list names Level_01 to Level_08; each of these is read as a level.
+TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
+    const std::string controller = R"({ "name": "Level", "components": [ { "type": "quellon.LevelController",
+        "fields": { "initialShotReceiver": "@s", "levelVirtualCameras": { "dunkVCam": "@cam" } } } ] })";
+    const std::string hoop = R"({ "template": "Hoop" })";
+    const std::string shooter = R"({ "id": "s", "template": "Shooter" })";
+    const std::string camera = R"({ "id": "cam", "components": [ { "type": "eng.VirtualCamera" },
+        { "type": "eng.CameraNoise" } ] })";
+    const std::string stillCamera = R"({ "id": "cam", "components": [ { "type": "eng.VirtualCamera" } ] })";
+    const std::string noReceiver = R"({ "components": [ { "type": "quellon.LevelController",
+        "fields": { "levelVirtualCameras": { "dunkVCam": "@cam" } } } ] })";
+    const std::string noDunkCamera = R"({ "components": [ { "type": "quellon.LevelController",
+        "fields": { "initialShotReceiver": "@s" } } ] })";
+    const BrokenFile levels[] = {
+        {"scenes/Level_01.scene.json", Scene(hoop + ", " + shooter + ", " + camera), "/objects",
+         "a level scene needs exactly one quellon.LevelController, found 0"},
+        {"scenes/Level_02.scene.json", Scene(controller + ", " + shooter + ", " + camera), "/objects",
+         "a level scene needs a quellon.Hoop"},
+        {"scenes/Level_03.scene.json", Scene(noReceiver + ", " + hoop + ", " + camera),
+         "/objects/0/components/0/fields/initialShotReceiver", "the shooter who holds the ball at the start"},
+        {"scenes/Level_04.scene.json", Scene(controller + ", " + hoop + ", " + shooter + ", " + stillCamera),
+         "/objects/0/components/0/fields/levelVirtualCameras/dunkVCam",
+         "the dunk camera needs an eng.CameraNoise"},
+        {"scenes/Level_05.scene.json", Scene(noDunkCamera + ", " + hoop + ", " + shooter),
+         "/objects/0/components/0/fields/levelVirtualCameras/dunkVCam",
+         "the level's dunk camera must be set"},
+    };
+    testsupport::TempDir content;
+    std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);
+    for (const BrokenFile& broken : levels)
+        content.Write(broken.file, broken.text);
+
+    const RunResult run = CheckContent(content.Path());
+
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    for (const BrokenFile& broken : levels) {
+        SCOPED_TRACE(broken.file);
+        EXPECT_THAT(run.output,
+                    HasSubstr(std::string(broken.file) + ": " + broken.path + ": " + broken.expected));
+    }
+    EXPECT_THAT(run.output, HasSubstr(", " + std::to_string(std::size(levels)) + " faults"));
+}
+
 TEST(CheckContentTest, AnUnusableFolderIsOneFault) {
     testsupport::TempDir content;
     content.Write("scenes/A.scene.json", R"({ "objects": [] })");
