@@ -7,6 +7,7 @@
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
+namespace check_content_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -139,3 +140,4 @@ TEST(CheckContentTest, AnUnusableFolderIsOneFault) {
 }
 
 }  // namespace
+}  // namespace check_content_test

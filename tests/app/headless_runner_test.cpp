@@ -10,6 +10,7 @@
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
+namespace headless_runner_test {
 namespace {
 
 using testsupport::RunResult;
@@ -273,3 +274,4 @@ TEST(HeadlessRunnerTest, AScriptsFrameDeltasDriveTheClock) {
 }
 
 }  // namespace
+}  // namespace headless_runner_test
