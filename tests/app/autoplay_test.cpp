@@ -11,6 +11,7 @@
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
+namespace autoplay_test {
 namespace {
 
 using nlohmann::json;
@@ -148,3 +149,4 @@ TEST(AutoplayTest, AScriptedDragToTheLeftPassesToTheShooterOnTheLeft) {
 }
 
 }  // namespace
+}  // namespace autoplay_test

@@ -7,6 +7,7 @@
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
+namespace check_content_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -182,3 +183,4 @@ TEST(CheckContentTest, AnUnusableFolderIsOneFault) {
 }
 
 }  // namespace
+}  // namespace check_content_test

@@ -10,6 +10,7 @@
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
+namespace headless_runner_test {
 namespace {
 
 using testsupport::RunResult;
@@ -279,3 +280,4 @@ TEST(HeadlessRunnerTest, AScriptsFrameDeltasDriveTheClock) {
 }
 
 }  // namespace
+}  // namespace headless_runner_test

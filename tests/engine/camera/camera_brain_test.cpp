@@ -92,8 +92,8 @@ TEST_F(CameraBrainTest, TheFirstCameraIsACutAndTheMainCameraTakesItsPose) {
     a.SetFieldOfView(40);
     EXPECT_EQ(FramesToArrive(1), 1);
     EXPECT_FALSE(brain->IsBlending());
-    EXPECT_TRUE(eng::testing::VecNear({1, 2, 3}, camera->GetTransform().Position()));
-    EXPECT_TRUE(eng::testing::SameRotation(eng::Euler(10, 20, 0), camera->GetTransform().Rotation()));
+    EXPECT_TRUE(eng::math_expect::VecNear({1, 2, 3}, camera->GetTransform().Position()));
+    EXPECT_TRUE(eng::math_expect::SameRotation(eng::Euler(10, 20, 0), camera->GetTransform().Rotation()));
     EXPECT_FLOAT_EQ(camera->FieldOfView(), 40);
 }
 
@@ -125,7 +125,7 @@ TEST_F(CameraBrainTest, BlendsRunOnGameTimeUnlessTheBrainIgnoresTheTimeScale) {
         EXPECT_TRUE(brain->IsBlending());
         EXPECT_EQ(FramesToArrive(2000), c.frames);
         EXPECT_EQ(arrivals.back(), next.GetObject().Name());
-        EXPECT_TRUE(eng::testing::VecNear(next.GetTransform().Position(), brain->Pose().position));
+        EXPECT_TRUE(eng::math_expect::VecNear(next.GetTransform().Position(), brain->Pose().position));
     }
 }
 
@@ -142,14 +142,14 @@ TEST_F(CameraBrainTest, ABlendEasesFromWhereTheViewWasAndOnlyItsEndIsAnArrival) 
     c.SetPriority(3);               // interrupts: blends on from the halfway view
     brain->SetDefaultBlendTime(2);  // taken when the next blend starts
     world.Step();
-    EXPECT_TRUE(eng::testing::VecNear({5, 0, 0}, brain->Pose().position, 0.2f));
+    EXPECT_TRUE(eng::math_expect::VecNear({5, 0, 0}, brain->Pose().position, 0.2f));
     EXPECT_EQ(FramesToArrive(200), 120);
     EXPECT_EQ(arrivals, (std::vector<std::string>{"C"}));
 
     brain->SetDefaultBlendTime(0);
     b.SetPriority(4);
     EXPECT_EQ(FramesToArrive(1), 1);  // a blend time of 0 cuts
-    EXPECT_TRUE(eng::testing::VecNear({10, 0, 0}, camera->GetTransform().Position()));
+    EXPECT_TRUE(eng::math_expect::VecNear({10, 0, 0}, camera->GetTransform().Position()));
     EXPECT_THROW(brain->SetDefaultBlendTime(-1), eng::ArgumentOutOfRangeError);
 }
 
@@ -161,14 +161,14 @@ TEST_F(CameraBrainTest, VirtualCamerasFollowAndLookAtTheirTargetsUntilCleared) {
     vcam.SetLookAt(&target.GetTransform());
     target.GetTransform().SetPosition({3, 0, 0});
     world.Step();
-    EXPECT_TRUE(eng::testing::VecNear({3, 2, -4}, camera->GetTransform().Position()));
-    EXPECT_TRUE(eng::testing::VecNear(eng::Normalized(Vec3(0, -2, 4)), camera->GetTransform().Forward()));
+    EXPECT_TRUE(eng::math_expect::VecNear({3, 2, -4}, camera->GetTransform().Position()));
+    EXPECT_TRUE(eng::math_expect::VecNear(eng::Normalized(Vec3(0, -2, 4)), camera->GetTransform().Forward()));
 
     vcam.SetFollow(nullptr);
     vcam.SetLookAt(nullptr);
     target.GetTransform().SetPosition({9, 0, 0});
     world.Step();
-    EXPECT_TRUE(eng::testing::VecNear({3, 2, -4}, camera->GetTransform().Position()));
+    EXPECT_TRUE(eng::math_expect::VecNear({3, 2, -4}, camera->GetTransform().Position()));
 }
 
 // The poses of a shaking camera over 30 frames, in a fresh world seeded with `seed`.
@@ -197,7 +197,7 @@ TEST(CameraNoiseTest, AShakeReplaysWithItsSeedAndIsStillAtGainZero) {
     EXPECT_NE(Shake(8, 2.5f), first);
     EXPECT_NE(first.front(), first.back());
     for (const Vec3& pose : Shake(7, 0.0f))
-        EXPECT_TRUE(eng::testing::VecNear({0, 0, 1}, pose));
+        EXPECT_TRUE(eng::math_expect::VecNear({0, 0, 1}, pose));
 }
 
 }  // namespace

@@ -78,16 +78,16 @@ TEST_F(CameraRayTest, RaysStartAtTheCameraAndPassThroughThePixel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const eng::Ray ray = Place(c.position, c.rotation, c.fieldOfView).ScreenPointToRay(c.pixel, c.screen);
-        EXPECT_TRUE(eng::testing::VecNear(c.position, ray.origin, 1e-5f));
-        EXPECT_TRUE(eng::testing::VecNear(eng::Normalized(c.direction), ray.direction, 1e-5f));
+        EXPECT_TRUE(eng::math_expect::VecNear(c.position, ray.origin, 1e-5f));
+        EXPECT_TRUE(eng::math_expect::VecNear(eng::Normalized(c.direction), ray.direction, 1e-5f));
     }
 }
 
 TEST_F(CameraRayTest, TheScreenOfTheInputIsUsedWhenNoneIsGiven) {
     Place({0, 0, 0}, eng::kIdentity, 90);
     eng::Input::Current().SetScreenSize(200, 100);
-    EXPECT_TRUE(eng::testing::VecNear(eng::Normalized(Vec3(2, 0, 1)),
-                                      camera->ScreenPointToRay({200, 50}).direction, 1e-5f));
+    EXPECT_TRUE(eng::math_expect::VecNear(eng::Normalized(Vec3(2, 0, 1)),
+                                          camera->ScreenPointToRay({200, 50}).direction, 1e-5f));
     EXPECT_EQ(eng::Camera::Main(), camera);
 }
 
@@ -125,7 +125,7 @@ TEST_F(CameraRayTest, ScreenRayCastsHitOnlyTheLayersOfTheMask) {
     ASSERT_TRUE(camera->RaycastFromScreen({0, 0}, hit));
     const Vec3 expected =
         camera->ScreenPointToRay({0, 0}).direction * (4.5f / camera->ScreenPointToRay({0, 0}).direction.z);
-    EXPECT_TRUE(eng::testing::VecNear(expected, hit.point, 1e-3f));
+    EXPECT_TRUE(eng::math_expect::VecNear(expected, hit.point, 1e-3f));
 }
 
 TEST_F(CameraRayTest, AFieldOfViewOutsideZeroTo180IsRefused) {

@@ -9,7 +9,7 @@
 
 #include "engine/core/errors.h"
 
-namespace eng {
+namespace eng::format_test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -223,4 +223,4 @@ TEST(TextCompositeTest, RejectsMalformedItems) {
 }
 
 }  // namespace
-}  // namespace eng
+}  // namespace eng::format_test

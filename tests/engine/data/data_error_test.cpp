@@ -10,7 +10,7 @@
 #include "engine/data/json_file.h"
 #include "engine/data/object_builder.h"
 
-namespace eng::test {
+namespace eng::test::data_error_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -420,4 +420,4 @@ INSTANTIATE_TEST_SUITE_P(DataError, BadFileTest, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace eng::test
+}  // namespace eng::test::data_error_test

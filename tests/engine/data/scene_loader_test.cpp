@@ -9,7 +9,7 @@
 #include "data_test_support.h"
 #include "engine/object/world.h"
 
-namespace eng::test {
+namespace eng::test::scene_loader_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -139,4 +139,4 @@ TEST(SceneLoader, TemplatesInsideTemplatesTakeTheOutermostPlacement) {
 }
 
 }  // namespace
-}  // namespace eng::test
+}  // namespace eng::test::scene_loader_test

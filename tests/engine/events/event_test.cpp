@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace eng {
+namespace eng::event_test {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -235,4 +235,4 @@ TEST(Event, HandlerMayDestroyTheEventItRunsFor) {
 }
 
 }  // namespace
-}  // namespace eng
+}  // namespace eng::event_test

@@ -18,7 +18,7 @@ inline void PrintTo(const quat& q, std::ostream* out) {
 
 }  // namespace glm
 
-namespace eng::testing {
+namespace eng::math_expect {
 
 inline ::testing::AssertionResult VecNear(const Vec3& expected, const Vec3& actual, float tolerance = 1e-5f) {
     if (Length(expected - actual) <= tolerance) {
@@ -40,4 +40,4 @@ inline ::testing::AssertionResult SameRotation(const Quat& expected, const Quat&
            << ", got " << ::testing::PrintToString(actual);
 }
 
-}  // namespace eng::testing
+}  // namespace eng::math_expect

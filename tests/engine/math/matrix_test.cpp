@@ -9,8 +9,8 @@
 namespace eng {
 namespace {
 
-using eng::testing::SameRotation;
-using eng::testing::VecNear;
+using eng::math_expect::SameRotation;
+using eng::math_expect::VecNear;
 
 const std::vector<Trs> kTransforms = {
     {kZero3, kIdentity, kOne3},

@@ -9,8 +9,8 @@
 namespace eng {
 namespace {
 
-using eng::testing::SameRotation;
-using eng::testing::VecNear;
+using eng::math_expect::SameRotation;
+using eng::math_expect::VecNear;
 
 TEST(Handedness, PositiveYawTurnsForwardTowardsRight) {
     EXPECT_TRUE(VecNear(kRight, Rotate(AngleAxis(90.0f, kUp), kForward)));

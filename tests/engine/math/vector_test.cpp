@@ -9,7 +9,7 @@
 namespace eng {
 namespace {
 
-using eng::testing::VecNear;
+using eng::math_expect::VecNear;
 
 TEST(Handedness, CrossProductFollowsTheLeftHandRule) {
     EXPECT_TRUE(VecNear(kUp, Cross(kForward, kRight)));
@@ -85,7 +85,7 @@ TEST(MoveTowards, StepsAlongTheLineAndLandsExactly) {
     EXPECT_EQ(MoveTowards(target, target, 1.0f), target);
 }
 
-TEST(Lerp, ClampsTOnlyInTheClampedVariant) {
+TEST(VectorLerp, ClampsTOnlyInTheClampedVariant) {
     EXPECT_TRUE(VecNear(kRight, Lerp(kZero3, kRight, 2.0f)));
     EXPECT_TRUE(VecNear(2.0f * kRight, LerpUnclamped(kZero3, kRight, 2.0f)));
 }

@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 
-namespace eng::test {
+namespace eng::test::physics_binding_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -84,4 +84,4 @@ TEST(PhysicsBindingTest, BadValuesFailNamingTheFileAndField) {
 }
 
 }  // namespace
-}  // namespace eng::test
+}  // namespace eng::test::physics_binding_test

@@ -21,7 +21,7 @@
 #include "support/temp_dir.h"
 #include "support/test_world.h"
 
-namespace quellon::Vantrel::Bot {
+namespace quellon::Vantrel::Bot::autoplay_bot_test {
 namespace {
 
 using Commons::Levels::LevelEvents;
@@ -92,4 +92,4 @@ TEST_F(AutoplayBotTest, FiftyLevelsLeaveNothingBehindThatOneLevelDidNot) {
 }
 
 }  // namespace
-}  // namespace quellon::Vantrel::Bot
+}  // namespace quellon::Vantrel::Bot::autoplay_bot_test

@@ -15,7 +15,7 @@ namespace quellon::testing {
 namespace {
 
 using eng::Vec3;
-using eng::testing::VecNear;
+using eng::math_expect::VecNear;
 using ::testing::ElementsAre;
 using ::testing::Field;
 

@@ -9,7 +9,7 @@
 namespace {
 
 using eng::Vec3;
-using eng::testing::VecNear;
+using eng::math_expect::VecNear;
 
 struct LiftCase {
     const char* name;

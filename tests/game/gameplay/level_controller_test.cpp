@@ -36,7 +36,7 @@
 #include "support/temp_dir.h"
 #include "support/test_world.h"
 
-namespace quellon {
+namespace quellon::level_controller_test {
 namespace {
 
 using Commons::Data::CommonData;
@@ -294,4 +294,4 @@ INSTANTIATE_TEST_SUITE_P(Flag, DifficultyTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Difficult" : "Easy"; });
 
 }  // namespace
-}  // namespace quellon
+}  // namespace quellon::level_controller_test
