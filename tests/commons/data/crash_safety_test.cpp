@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +22,8 @@ struct KilledRun {
     std::string output;  // what the program printed before it was killed
 };
 
-// Starts the stress program on dir, kills it with SIGKILL after delay, and collects its output.
+// Starts the stress program on dir, kills it with SIGKILL `delay` after its first acknowledged save (so
+// a slow start on a busy machine does not eat the delay), and collects its output.
 KilledRun RunAndKill(const std::filesystem::path& dir, std::chrono::milliseconds delay) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
@@ -35,11 +37,19 @@ KilledRun RunAndKill(const std::filesystem::path& dir, std::chrono::milliseconds
         _exit(127);
     }
     close(pipeEnds[1]);
-    std::this_thread::sleep_for(delay);
-    kill(child, SIGKILL);
     KilledRun run;
     char buffer[4096];
     ssize_t count = 0;
+    // Bounded: a program that never saves is killed after 20 s and the test fails on its output.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (run.output.find('\n') == std::string::npos && std::chrono::steady_clock::now() < giveUp) {
+        pollfd ready{pipeEnds[0], POLLIN, 0};
+        if (poll(&ready, 1, 100) <= 0) continue;
+        if ((count = read(pipeEnds[0], buffer, sizeof buffer)) <= 0) break;
+        run.output.append(buffer, count);
+    }
+    std::this_thread::sleep_for(delay);
+    kill(child, SIGKILL);
     while ((count = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
         run.output.append(buffer, count);
     close(pipeEnds[0]);
