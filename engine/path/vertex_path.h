@@ -12,7 +12,7 @@ namespace eng {
 // negative distance counts back from the end.
 class VertexPath {
   public:
-    VertexPath() = default;
+    VertexPath() : VertexPath({}, false) {}
     // An empty list gives a path at the origin; one point gives a path of length 0 at that point.
     VertexPath(std::vector<Vec3> points, bool closed, Vec3 up = kUp);
 
