@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ struct Play {
     const char* ending;
     const char* eventSeen;  // in the event log
 };
+
+void PrintTo(const Play& value, std::ostream* out) {
+    *out << value.scene << (value.scripted ? " scripted" : " bot");
+}
 
 class BlockersAndTrampolinesTest : public ::testing::TestWithParam<Play> {};
 

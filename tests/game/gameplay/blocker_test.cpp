@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ struct IncomingShot {
     const char* name;
     std::function<void(Blocker&, Ball&)> start;  // a flight or a near miss of 1 s
 };
+
+void PrintTo(const IncomingShot& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class BlockerIncomingTest : public BlockerTest, public ::testing::WithParamInterface<IncomingShot> {};
 
@@ -193,6 +198,10 @@ struct BlockingSequence {
     std::function<void(BlockerTest&, Ball&)> block;
     std::vector<std::string> journal;
 };
+
+void PrintTo(const BlockingSequence& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class BlockingSequenceTest : public BlockerTest, public ::testing::WithParamInterface<BlockingSequence> {};
 
