@@ -9,6 +9,7 @@
 #include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "game/gameplay/ball.h"
+#include "game/gameplay/blocker.h"
 #include "game/gameplay/hoop.h"
 #include "game/gameplay/level_controller.h"
 #include "game/gameplay/obstacle.h"
@@ -34,6 +35,8 @@ LevelReport::LevelReport() {
         [this](Shooter&) { Candidate("Shooter.OnShotTimerExceeded"); }));
     subscriptions_.Add(
         Shooter::OnDunkFailed.Subscribe([this](Shooter&) { Candidate("Shooter.OnDunkFailed"); }));
+    subscriptions_.Add(quellon::Blocker::OnShotReceived.Subscribe(
+        [this](quellon::Blocker&) { Candidate("Blocker.OnShotReceived"); }));
     subscriptions_.Add(
         quellon::Obstacle::OnShotBlocked.Subscribe([this] { Candidate("Obstacle.OnShotBlocked"); }));
     subscriptions_.Add(

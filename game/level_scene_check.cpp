@@ -10,8 +10,10 @@
 #include "engine/data/data_error.h"
 #include "engine/data/json_file.h"
 #include "engine/scene/scene.h"
+#include "game/gameplay/blocker.h"
 #include "game/gameplay/hoop.h"
 #include "game/gameplay/level_controller.h"
+#include "game/gameplay/trampoline.h"
 
 namespace quellon::Vantrel {
 
@@ -52,6 +54,27 @@ std::vector<T*> AllIn(const eng::Scene& scene) {
     return found;
 }
 
+// What the level's set-up would otherwise stop at: blockers and trampolines it cannot initialise.
+void CheckBlockersAndTrampolines(const std::string& file, eng::Scene& built) {
+    for (const Blocker* blocker : AllIn<Blocker>(built)) {
+        const std::string name = "the blocker '" + blocker->GetObject().Name() + "'";
+        if (!blocker->receivePosXform || !blocker->topAnimator || !blocker->bottomAnimator)
+            throw eng::DataError(file, "/objects",
+                                 name + " needs its receivePosXform, topAnimator and bottomAnimator");
+        const eng::Animator& legs = *blocker->bottomAnimator;
+        if (legs.Controller() == nullptr || legs.LayerIndex("Movement") < 0)
+            throw eng::DataError(file, "/objects", name + ": its bottomAnimator needs a \"Movement\" layer");
+        if (blocker->mobile && !blocker->pathObject)
+            throw eng::DataError(file, "/objects", name + " is mobile and needs a pathObject to walk");
+    }
+    for (const Trampoline* trampoline : AllIn<Trampoline>(built)) {
+        if (!trampoline->receivePosXform)
+            throw eng::DataError(
+                file, "/objects",
+                "the trampoline '" + trampoline->GetObject().Name() + "' needs its receivePosXform");
+    }
+}
+
 void CheckLevel(eng::Catalogue& catalogue, std::string_view name, const std::string& file,
                 eng::Scene& built) {
     const std::vector<LevelController*> controllers = AllIn<LevelController>(built);
@@ -76,6 +99,7 @@ void CheckLevel(eng::Catalogue& catalogue, std::string_view name, const std::str
     if (dunkCam == nullptr) throw eng::DataError(file, dunkField, "the level's dunk camera must be set");
     if (dunkCam->GetObject().GetComponent<eng::CameraNoise>() == nullptr)
         throw eng::DataError(file, dunkField, "the dunk camera needs an eng.CameraNoise beside it to shake");
+    CheckBlockersAndTrampolines(file, built);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/animation/animation_registration.h"
 #include "engine/camera/camera_registration.h"
 #include "engine/core/errors.h"
+#include "engine/path/path_object.h"
 #include "engine/physics/physics_registration.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -139,6 +140,10 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     types.Component<MeshRenderer>("eng.MeshRenderer").Field("material", &MeshRenderer::material);
     RegisterCameraTypes(types);
+    types.Component<PathObject>("eng.PathObject")
+        .Field("points", &PathObject::points)
+        .Field("closed", &PathObject::closed)
+        .Field("up", &PathObject::up);
 }
 
 }  // namespace eng

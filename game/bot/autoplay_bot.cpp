@@ -6,12 +6,14 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"
+#include "game/bot/pass_lines.h"
 #include "game/gameplay/ball.h"
 #include "game/gameplay/game_settings.h"
 #include "game/gameplay/hoop.h"
 #include "game/gameplay/level_controller.h"
 #include "game/gameplay/shooter.h"
 #include "game/gameplay/shot_controller.h"
+#include "game/gameplay/trampoline.h"
 
 namespace quellon::Vantrel::Bot {
 
@@ -57,23 +59,31 @@ bool AutoplayBot::ChooseTarget(const LevelController& level, const Shooter& hold
     const eng::Vec3 from = ThrowOrigin(holder);
     const eng::Vec3 basket = hoop->Position();
     const float range = shots->MaxShotRange();
-    if (Flat(from, basket) <= range && Ahead(holder, basket)) {
+    const auto reachable = [&](eng::Vec3 at) {
+        return Flat(from, at) <= range && Ahead(holder, at) && LineClear(*shots, from, at);
+    };
+    if (reachable(basket)) {
         target = basket;
         return true;
     }
-    const Shooter* best = nullptr;
+    // Otherwise whoever is nearest the hoop: a shooter where he stands, a trampoline where it bounces to.
+    bool found = false;
     float bestToBasket = Flat(from, basket);
-    for (const Shooter* candidate : eng::FindAll<Shooter>()) {
-        if (candidate == &holder) continue;
-        const eng::Vec3 at = candidate->Position();
-        const float toBasket = Flat(at, basket);
-        if (toBasket >= bestToBasket || Flat(from, at) > range || !Ahead(holder, at)) continue;
-        best = candidate;
+    const auto consider = [&](eng::Vec3 at, eng::Vec3 leadsTo) {
+        const float toBasket = Flat(leadsTo, basket);
+        if (toBasket >= bestToBasket || !reachable(at)) return;
+        target = at;
         bestToBasket = toBasket;
+        found = true;
+    };
+    for (const Shooter* candidate : eng::FindAll<Shooter>()) {
+        if (candidate != &holder) consider(candidate->Position(), candidate->Position());
     }
-    if (best == nullptr) return false;
-    target = best->Position();
-    return true;
+    for (const Trampoline* trampoline : eng::FindAll<Trampoline>()) {
+        eng::Vec3 next{};
+        if (BounceTarget(*shots, *trampoline, from, next)) consider(trampoline->Position(), next);
+    }
+    return found;
 }
 
 void AutoplayBot::Poll(std::int64_t /*frame*/, eng::InputFrame& out) {

@@ -24,7 +24,8 @@ struct AutoplaySettings {
 };
 
 // Plays levels through the input path like a finger: once a shooter may throw, it picks where to pass
-// (the hoop when in range and ahead, otherwise the shooter ahead who is nearest the hoop), works out the
+// (the hoop when in range, ahead and clear of obstacles and blockers, otherwise the shooter or the
+// trampoline's bounce ahead that gets nearest the hoop on a clear line), works out the
 // horizontal drag that turns the aim there, drags and lifts. Its aim errors are drawn from eng::Random,
 // so a seed replays the same game. Reads the level, never changes it.
 class AutoplayBot final : public eng::IInputSource {

@@ -2,6 +2,7 @@
 
 #include "engine/data/type_registry.h"
 #include "game/gameplay/ball.h"
+#include "game/gameplay/blocker.h"
 #include "game/gameplay/camera_controller.h"
 #include "game/gameplay/fever_controller.h"
 #include "game/gameplay/game_fx_events.h"
@@ -13,6 +14,7 @@
 #include "game/gameplay/player_controls.h"
 #include "game/gameplay/pool_module.h"
 #include "game/gameplay/shooter.h"
+#include "game/gameplay/trampoline.h"
 #include "game/gameplay/water_slide.h"
 
 namespace {
@@ -127,6 +129,30 @@ void RegisterReceiverSeamTypes(eng::TypeRegistry& types) {
     types.Component<quellon::WaterSlide>("quellon.WaterSlide");
 }
 
+void RegisterBlockerAndTrampolineTypes(eng::TypeRegistry& types) {
+    using quellon::Blocker;
+    using quellon::Trampoline;
+    types.Component<Blocker>("quellon.Blocker")
+        .Field("shotPriority", &Blocker::shotPriority)
+        .Field("receivePosXform", &Blocker::receivePosXform)
+        .Field("topAnimator", &Blocker::topAnimator)
+        .Field("bottomAnimator", &Blocker::bottomAnimator)
+        .Field("mobile", &Blocker::mobile)
+        .Field("pathObject", &Blocker::pathObject)
+        .Field("movementAnimationTransitionDelay", &Blocker::movementAnimationTransitionDelay)
+        .Field("moveSpeed", &Blocker::moveSpeed)
+        .Field("shotAccuracySettings", &Blocker::shotAccuracySettings)
+        .Field("blockAnimDuration", &Blocker::blockAnimDuration);
+    using BlockerState = Blocker::AnimationState;
+    types.Enum<BlockerState>(
+        "quellon.Blocker.AnimationState",
+        {{"Idle", BlockerState::Idle}, {"Block", BlockerState::Block}, {"Cheer", BlockerState::Cheer}});
+    types.Component<Trampoline>("quellon.Trampoline")
+        .Field("receivePosXform", &Trampoline::receivePosXform)
+        .Field("shotPriority", &Trampoline::shotPriority)
+        .Field("shotAccuracySettings", &Trampoline::shotAccuracySettings);
+}
+
 void RegisterLevelControllerTypes(eng::TypeRegistry& types) {
     using quellon::LevelController;
     types.Component<LevelController>("quellon.LevelController")
@@ -142,6 +168,7 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
     RegisterHoopTypes(types);
     RegisterCameraControllerTypes(types);
     RegisterReceiverSeamTypes(types);
+    RegisterBlockerAndTrampolineTypes(types);
     RegisterLevelControllerTypes(types);
     // Named for the event log; no data file holds them.
     types.Enum<quellon::GroundMaterial>("quellon.GroundMaterial",
@@ -264,6 +291,8 @@ void RegisterGameplayEvents(eng::EventLog& log) {
     Ball::RegisterEvents(log);
     quellon::Hoop::RegisterEvents(log);
     quellon::Obstacle::RegisterEvents(log);
+    quellon::Blocker::RegisterEvents(log);
+    quellon::Trampoline::RegisterEvents(log);
     quellon::FeverController::RegisterEvents(log);
     quellon::PlayerControls::RegisterEvents(log);
     quellon::LevelController::RegisterEvents(log);

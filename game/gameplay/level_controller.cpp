@@ -16,6 +16,7 @@
 #include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "game/gameplay/ball.h"
+#include "game/gameplay/blocker.h"
 #include "game/gameplay/game_fx_events.h"
 #include "game/gameplay/game_settings.h"
 #include "game/gameplay/hoop.h"
@@ -23,6 +24,7 @@
 #include "game/gameplay/player_controls.h"
 #include "game/gameplay/shooter.h"
 #include "game/gameplay/shot_controller.h"
+#include "game/gameplay/trampoline.h"
 #include "game/init/game_systems.h"
 #include "game/player/simple_player_entity.h"
 #include "game/services/analytics_controller.h"
@@ -56,6 +58,7 @@ void LevelController::Initialize() {
         [this](int levelIndex) { OnLevelStarted(levelIndex); }, owner));
     subscriptions.Add(Shooter::OnShotTimerExceeded.Subscribe([this](Shooter&) { OnLevelLost(); }, owner));
     subscriptions.Add(Shooter::OnDunkFailed.Subscribe([this](Shooter&) { OnLevelLost(); }, owner));
+    subscriptions.Add(Blocker::OnShotReceived.Subscribe([this](Blocker&) { OnLevelLost(); }, owner));
     subscriptions.Add(Obstacle::OnShotBlocked.Subscribe([this] { OnLevelLost(); }, owner));
     subscriptions.Add(
         Hoop::OnShotScored.Subscribe([this](bool isLongRange) { OnShotScored(isLongRange); }, owner));
@@ -100,6 +103,14 @@ void LevelController::Initialize() {
         shotReceivers.push_back(shooter);
     }
     Vantrel::Init::GameSystems::MissionSystem()->PrepareForLevel();
+    for (Blocker* blocker : eng::FindAll<Blocker>()) {
+        blocker->Initialize(aim.blockerShotAccuracySettings);
+        shotReceivers.push_back(blocker);
+    }
+    for (Trampoline* trampoline : eng::FindAll<Trampoline>()) {
+        trampoline->Initialize(aim.trampolineShotAccuracySettings);
+        shotReceivers.push_back(trampoline);
+    }
     hoop->Initialize(aim.hoopShotAccuracySettings);
     shotReceivers.push_back(hoop);
 

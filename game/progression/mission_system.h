@@ -20,6 +20,7 @@ class MissionSystem {
         if (fromSlide) ++slideShotsScored;
     }
     void HandleScoredWithDunk() { ++dunksScored; }
+    void HandleTrampolineUsed() { ++trampolinesUsed; }
     bool MissionStatusAtLevelEnd() const { return missionCompleteStandIn; }
 
     int shotsScored = 0;
@@ -27,6 +28,7 @@ class MissionSystem {
     int trampolineShotsScored = 0;
     int slideShotsScored = 0;
     int dunksScored = 0;
+    int trampolinesUsed = 0;
 
     bool missionCompleteStandIn = false;
 

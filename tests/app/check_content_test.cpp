@@ -138,6 +138,10 @@ TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
     const std::string stillCamera = R"({ "id": "cam", "components": [ { "type": "eng.VirtualCamera" } ] })";
     const std::string noReceiver = R"({ "components": [ { "type": "quellon.LevelController",
         "fields": { "levelVirtualCameras": { "dunkVCam": "@cam" } } } ] })";
+    const std::string walker =
+        R"({ "template": "Blocker", "name": "Walker", "overrides": { "quellon.Blocker": { "mobile": true } } })";
+    const std::string trampoline = R"({ "template": "Trampoline", "name": "Bouncy",
+        "overrides": { "quellon.Trampoline": { "receivePosXform": null } } })";
     const std::string noDunkCamera = R"({ "components": [ { "type": "quellon.LevelController",
         "fields": { "initialShotReceiver": "@s" } } ] })";
     const BrokenFile levels[] = {
@@ -153,6 +157,12 @@ TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
         {"scenes/Level_05.scene.json", Scene(noDunkCamera + ", " + hoop + ", " + shooter),
          "/objects/0/components/0/fields/levelVirtualCameras/dunkVCam",
          "the level's dunk camera must be set"},
+        {"scenes/Level_06.scene.json",
+         Scene(controller + ", " + hoop + ", " + shooter + ", " + camera + ", " + walker), "/objects",
+         "the blocker 'Walker' is mobile and needs a pathObject to walk"},
+        {"scenes/Level_07.scene.json",
+         Scene(controller + ", " + hoop + ", " + shooter + ", " + camera + ", " + trampoline), "/objects",
+         "the trampoline 'Bouncy' needs its receivePosXform"},
     };
     testsupport::TempDir content;
     std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);

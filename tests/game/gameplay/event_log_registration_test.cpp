@@ -14,11 +14,13 @@
 #include "engine/events/event_log.h"
 #include "engine/time/time.h"
 #include "game/game_types.h"
+#include "game/gameplay/blocker.h"
 #include "game/gameplay/fever_controller.h"
 #include "game/gameplay/game_fx_events.h"
 #include "game/gameplay/hoop.h"
 #include "game/gameplay/obstacle.h"
 #include "game/gameplay/player_controls.h"
+#include "game/gameplay/trampoline.h"
 
 namespace quellon::testing {
 namespace {
@@ -92,6 +94,24 @@ TEST(EventLogRegistration, EachLayersEventsReadWithTheirCallbackParameterNames) 
             prefix + R"("PlayerControls.OnShootInputReceived","args":{"direction":[0,0,1]}})",
             prefix + R"("LevelEvents.OnLevelResulted","args":{"level":4,"success":true}})",
             prefix + R"("PlayerEntity.OnPlayerFailedLevel","args":{}})"));
+}
+
+TEST(EventLogRegistration, BlockersAndTrampolinesReadAsTheirObjects) {
+    RecordedCourt court;
+    court.Step(2);
+    const std::string prefix = RecordedCourt::Prefix();
+    eng::SceneObject& blocker = eng::CreateObject("Tower");
+    eng::SceneObject& trampoline = eng::CreateObject("Bouncy");
+    Blocker::OnShotReceived.Raise(*blocker.AddComponent<Blocker>());
+    Trampoline::OnBallBouncedOffTrampoline.Raise(*trampoline.AddComponent<Trampoline>(), court.GetBall(),
+                                                 {1.0f, 0.0f, 0.0f});
+
+    EXPECT_THAT(
+        court.Lines(),
+        ElementsAre(prefix + R"("Blocker.OnShotReceived","args":{"blocker":"Tower"}})",
+                    prefix + R"("Trampoline.OnBallBouncedOffTrampoline","args":{"trampoline":"Bouncy",)" +
+                        R"("ball":")" + court.GetBall().GetObject().Name() +
+                        R"(","bounceOutVector":[1,0,0]}})"));
 }
 
 TEST(EventLogRegistration, APassIsRecordedInTheOrderItIsRaised) {

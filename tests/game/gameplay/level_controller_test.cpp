@@ -21,11 +21,14 @@
 #include "engine/events/subscription.h"
 #include "engine/object/world.h"
 #include "game/gameplay/ball.h"
+#include "game/gameplay/blocker.h"
 #include "game/gameplay/game_fx_events.h"
 #include "game/gameplay/hoop.h"
 #include "game/gameplay/obstacle.h"
+#include "game/gameplay/player_controls.h"
 #include "game/gameplay/shooter.h"
 #include "game/gameplay/shot_controller.h"
+#include "game/gameplay/trampoline.h"
 #include "game/init/game_systems.h"
 #include "game/ui/level_failure_panel.h"
 #include "platform/data_directory.h"
@@ -211,6 +214,11 @@ INSTANTIATE_TEST_SUITE_P(
                {[](LevelController& level) { Shooter::OnDunkFailed.Raise(*level.initialShotReceiver); }},
                false},
         Ending{"ObstacleBlocked", {[](LevelController&) { Obstacle::OnShotBlocked.Raise(); }}, false},
+        Ending{"BlockerCaughtTheBall",
+               {[](LevelController&) {
+                   Blocker::OnShotReceived.Raise(*eng::CreateObject("Blocker").AddComponent<Blocker>());
+               }},
+               false},
         Ending{"HoopMissed", {[](LevelController&) { Hoop::OnShotFailed.Raise(); }}, false},
         Ending{"BallMissedEveryone", {[](LevelController&) { Ball::OnShotFailed.Raise(); }}, false},
         Ending{"ScoreThenShotClockInOneFrame", {Score, ShotClock}, true},
@@ -267,6 +275,39 @@ TEST_F(LevelControllerTest, SkippingStoresTheNextIndexBeforeTheRestartSoTheResta
     EXPECT_EQ(Persistence::Instance().GetData<int>(CommonData::LevelIndex, 0), 5);
     ASSERT_TRUE(world.RunUntil([this] { return Saw("OnLevelCreated 5"); }, 60 * 10));
     EXPECT_FALSE(Saw("OnLevelCreated 4"));
+    EXPECT_EQ(world.World().EscapedCount(), 0) << world.World().FirstEscaped();
+}
+
+// The ActorsLevel fixture: TestLevel with a blocker and a trampoline behind A, 2 units either side of
+// the line back from the origin.
+constexpr int kActorsLevel = 6;
+
+TEST_F(LevelControllerTest, BlockersAndTrampolinesAreReceiversListedBlockersFirst) {
+    PlayToFirstPossession(kActorsLevel);
+    const ShotController& shots = *Level().GetShotController();
+    const IShotReceiver* blocker = eng::FindFirst<Blocker>();
+    const IShotReceiver* trampoline = eng::FindFirst<Trampoline>();
+    // Equal priorities and distances from the line: the one listed first wins.
+    EXPECT_EQ(shots.GetReceiverAndNearMisses({0, 0, 0}, {0, 0, -1}).Receiver(), blocker);
+    EXPECT_EQ(shots.GetReceiverAndNearMisses({1, 0, 0}, {0, 0, -1}).Receiver(), trampoline);
+}
+
+TEST_F(LevelControllerTest, ABounceTowardsNobodyThrowsTheBallAwayAndLosesTheLevel) {
+    PlayToFirstPossession(kActorsLevel);
+    subscriptions.Add(Trampoline::OnBallBouncedOffTrampoline.Subscribe(
+        [this](Trampoline&, Ball&, eng::Vec3) { journal.push_back("Bounce"); }));
+    subscriptions.Add(Ball::OnShotFailed.Subscribe([this] { journal.push_back("Ball.OnShotFailed"); }));
+    const eng::Vec3 from = Level().GetBall()->GetTransform().Position();
+    const eng::Vec3 trampoline = eng::FindFirst<Trampoline>()->Position();
+    journal.clear();
+
+    // Back to the trampoline, whose bounce heads up the pool wide of B and short of the hoop's range.
+    PlayerControls::OnShootInputReceived.Raise(eng::Normalized(eng::Horizontal(trampoline - from)));
+    ASSERT_TRUE(world.RunUntil([this] { return Saw("OnLevelFailed"); }, 60 * 10));
+    EXPECT_THAT(journal, ::testing::IsSupersetOf({"Bounce", "Ball.OnShotFailed", "OnLevelFailed"}));
+    EXPECT_LT(std::find(journal.begin(), journal.end(), "Bounce"),
+              std::find(journal.begin(), journal.end(), "Ball.OnShotFailed"));
+    EXPECT_FALSE(Saw("OnBallReceived Shooter_B"));
     EXPECT_EQ(world.World().EscapedCount(), 0) << world.World().FirstEscaped();
 }
 
