@@ -23,7 +23,7 @@ namespace {
 using eng::Vec3;
 
 // The court with a shot controller over the hoop alone; things in the way are placed by each case.
-class PassLinesTest : public quellon::testing::CourtTest {
+class PassLinesTest : public quellon::gameplay_testing::CourtTest {
   protected:
     PassLinesTest() {
         shots->Initialize({&GetHoop()}, GetHoop(), 45.0f, eng::AnimationCurve({{0.0f, 1.0f}}));

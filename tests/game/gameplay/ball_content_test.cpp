@@ -22,7 +22,7 @@
 #include "support/temp_dir.h"
 #include "support/test_world.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 namespace {
 
 using ::testing::HasSubstr;
@@ -259,4 +259,4 @@ TEST(BallContent, AMissingBallTemplateOrMaterialFailsNamingTheFileAndField) {
 }
 
 }  // namespace
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

@@ -11,7 +11,7 @@
 #include "engine/time/time.h"
 #include "probe_receiver.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 namespace {
 
 using eng::Vec3;
@@ -187,4 +187,4 @@ TEST_F(BallFlightTest, PassesCountByKindAndNeverReset) {
 }
 
 }  // namespace
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

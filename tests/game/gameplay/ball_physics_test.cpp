@@ -21,7 +21,7 @@
 #include "platform/haptics/feedback_type.h"
 #include "probe_receiver.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 namespace {
 
 using eng::Vec3;
@@ -374,4 +374,4 @@ TEST_F(BallPhysicsTest, WithFeverOnTheBallShowsItsEffectOnlyWhileFeverLasts) {
 }
 
 }  // namespace
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

@@ -18,7 +18,7 @@
 #include "game/gameplay/game_settings.h"
 #include "game/gameplay/obstacle.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 namespace {
 
 using eng::Vec3;
@@ -248,4 +248,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

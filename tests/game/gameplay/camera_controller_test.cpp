@@ -22,7 +22,7 @@
 #include "game/gameplay/obstacle.h"
 #include "shooter_events_recorder.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -453,4 +453,4 @@ TEST(CameraSwitching, InitializeNamesWhatTheLevelLacks) {
 }
 
 }  // namespace
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

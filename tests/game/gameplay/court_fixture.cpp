@@ -13,7 +13,7 @@
 #include "game/services/selective_haptic_trigger.h"
 #include "platform/data_directory.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 
 Court::Court() {
     using Commons::Init::CommonSystemArgs;
@@ -95,4 +95,4 @@ std::string FxText(eng::Vec3 position) {
            eng::Text::Shortest(position.z) + ")";
 }
 
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

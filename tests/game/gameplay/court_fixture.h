@@ -19,7 +19,7 @@
 #include "support/temp_dir.h"
 #include "support/test_world.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 
 // The pool court fixture (tests/game/gameplay/fixtures): the pool's water trigger with its deck, the
 // shipped "Hoop" template, a water slide and four shooters from the shipped template (Shooter_A and Shooter_B
@@ -75,4 +75,4 @@ class CourtTest : public ::testing::Test, public Court {};
 // A position as the effect recorder writes it: "(1, 2.5, -3)".
 std::string FxText(eng::Vec3 position);
 
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

@@ -22,7 +22,7 @@
 #include "game/gameplay/player_controls.h"
 #include "game/gameplay/trampoline.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -166,4 +166,4 @@ TEST(EventLogRegistration, TheLogAddsOneListenerPerEventAndTakesItAwayAgain) {
 }
 
 }  // namespace
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

@@ -3,7 +3,7 @@
 #include "engine/core/format.h"
 #include "game/gameplay/hoop.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 
 HoopEvents::HoopEvents(const testsupport::GameFxRecorder& fx) : fx_(fx) {
     subscriptions_.Add(Hoop::OnShotScored.Subscribe(
@@ -16,4 +16,4 @@ void HoopEvents::Note(const std::string& what) {
     log_.push_back(what + " after " + (names.empty() ? std::string("nothing") : names.back()));
 }
 
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

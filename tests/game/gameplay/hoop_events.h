@@ -8,7 +8,7 @@
 #include "game/gameplay/chance_draw.h"
 #include "support/game_fx_recorder.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 
 // Logs the hoop's own events while it lives, each with the last effect raised before it, e.g.
 // "Hoop.OnShotScored(True) after OnBallHitNet", so a test sees where they fall among the effects.
@@ -37,4 +37,4 @@ class PinnedChanceDraw {
     eng::ScriptedUnitDraws draws_;
 };
 
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

@@ -18,7 +18,7 @@
 #include "game/init/game_systems.h"
 #include "hoop_events.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 namespace {
 
 using eng::Vec3;
@@ -268,4 +268,4 @@ TEST(HoopSetUp, AHoopWithoutItsReceivePointOrBackboardSaysSo) {
 }
 
 }  // namespace
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

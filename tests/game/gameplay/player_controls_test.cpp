@@ -19,7 +19,7 @@
 #include "engine/physics/collider.h"
 #include "engine/time/time.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 namespace {
 
 using eng::TouchEventKind;
@@ -322,4 +322,4 @@ TEST_F(FlickControlsTest, ASwipeOverTheInputSurfaceThrowsAtOnceOnceItIsLongEnoug
 }
 
 }  // namespace
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

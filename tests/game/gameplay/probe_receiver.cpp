@@ -3,7 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/time/time.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 
 void ProbeReceiver::ReceiveShot(Ball& ball, bool perfectShot, bool failTimer) {
     calls.push_back({"ReceiveShot(" + eng::Text::Bool(perfectShot) + ", " + eng::Text::Bool(failTimer) + ")",
@@ -25,4 +25,4 @@ void ProbeReceiver::OnNearMissShotStartedTowardsReceiver(float shotDuration) {
     calls.push_back({"NearMiss(" + eng::Text::Shortest(shotDuration) + ")", {}, eng::Time::FrameCount()});
 }
 
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

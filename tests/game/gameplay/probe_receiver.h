@@ -9,7 +9,7 @@
 #include "game/gameplay/ball.h"
 #include "game/gameplay/shot_receiver.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 
 // A receiver that notes every call the ball makes on it, with where the ball was at that moment.
 class ProbeReceiver : public eng::Component, public IShotReceiver {
@@ -36,4 +36,4 @@ class ProbeReceiver : public eng::Component, public IShotReceiver {
     quellon::ShotAccuracySettings accuracy;
 };
 
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

@@ -4,7 +4,7 @@
 #include "game/gameplay/ball.h"
 #include "game/gameplay/shooter.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 
 namespace {
 
@@ -38,4 +38,4 @@ ShooterEventsRecorder::ShooterEventsRecorder() {
     subscriptions_.Add(Ball::OnShotFailed.Subscribe([this] { log_.push_back("Ball.OnShotFailed()"); }));
 }
 
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

@@ -5,7 +5,7 @@
 
 #include "engine/events/subscription.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 
 // Listens to the shooters' nine events and the ball's failed-shot event while it lives, logging each
 // raise as "<Event>(<shooter name>, <args>)", e.g. "OnBallReceived(Shooter_B, False, True)".
@@ -23,4 +23,4 @@ class ShooterEventsRecorder {
     eng::SubscriptionSet subscriptions_;
 };
 
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

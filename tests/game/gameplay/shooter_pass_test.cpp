@@ -13,7 +13,7 @@
 #include "platform/haptics/feedback_type.h"
 #include "shooter_events_recorder.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 namespace {
 
 using eng::platform::FeedbackType;
@@ -329,4 +329,4 @@ TEST_F(ShooterPassTest, DisablingAShooterSilencesItsPendingTimersAndReactions) {
 }
 
 }  // namespace
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

@@ -18,7 +18,7 @@
 #include "platform/publisher/ab_test_remote_config.h"
 #include "shooter_events_recorder.h"
 
-namespace quellon::testing::shooter_roles_test {
+namespace quellon::gameplay_testing::shooter_roles_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -353,4 +353,4 @@ TEST(ShooterReactions, EveryShooterTakesTheFailPoseWhenThePlayerFails) {
 }
 
 }  // namespace
-}  // namespace quellon::testing::shooter_roles_test
+}  // namespace quellon::gameplay_testing::shooter_roles_test

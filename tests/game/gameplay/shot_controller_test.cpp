@@ -17,7 +17,7 @@
 #include "hoop_events.h"
 #include "probe_receiver.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 namespace {
 
 using eng::Vec3;
@@ -194,4 +194,4 @@ TEST_F(ShotControllerTest, TheControlsShotInputThrowsUntilCleanUp) {
 }
 
 }  // namespace
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

@@ -13,7 +13,7 @@
 #include "probe_receiver.h"
 #include "support/test_world.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 namespace {
 
 using eng::Vec3;
@@ -208,4 +208,4 @@ TEST(ShotSelection, AReceiverWhoseObjectIsGoneIsPassedOver) {
 }
 
 }  // namespace
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing

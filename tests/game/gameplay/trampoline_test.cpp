@@ -18,7 +18,7 @@
 #include "game/init/game_systems.h"
 #include "probe_receiver.h"
 
-namespace quellon::testing {
+namespace quellon::gameplay_testing {
 namespace {
 
 using eng::Vec3;
@@ -117,4 +117,4 @@ TEST_F(TrampolineTest, BouncesOnTheFrameAfterTheBallArrivesThenTheShotController
 }
 
 }  // namespace
-}  // namespace quellon::testing
+}  // namespace quellon::gameplay_testing
