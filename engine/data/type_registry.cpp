@@ -10,6 +10,7 @@
 #include "engine/core/errors.h"
 #include "engine/physics/physics_registration.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/ui_registration.h"
 
 namespace eng {
 
@@ -139,6 +140,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     types.Component<MeshRenderer>("eng.MeshRenderer").Field("material", &MeshRenderer::material);
     RegisterCameraTypes(types);
+    ui::RegisterUiTypes(types);
 }
 
 }  // namespace eng
