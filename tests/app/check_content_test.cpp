@@ -126,7 +126,7 @@ TEST(CheckContentTest, AResourceTheGameLoadsByNameMustExistAndBeOfItsKind) {
                           "of type eng.Sprite"));
 }
 
-// The level list names Level_01 to Level_08; each of these is read as a level.
+// The level list names Level_01 to Level_09; each of these is read as a level.
 TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
     const std::string controller = R"({ "name": "Level", "components": [ { "type": "quellon.LevelController",
         "fields": { "initialShotReceiver": "@s", "levelVirtualCameras": { "dunkVCam": "@cam" } } } ] })";
@@ -139,6 +139,10 @@ TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
         "fields": { "levelVirtualCameras": { "dunkVCam": "@cam" } } } ] })";
     const std::string noDunkCamera = R"({ "components": [ { "type": "quellon.LevelController",
         "fields": { "initialShotReceiver": "@s" } } ] })";
+    const std::string twoClipDunker =
+        R"({ "name": "Dunker", "template": "Shooter", "overrides": { "quellon.Shooter": {
+        "shooterType": "Dunker", "dunkClips": [ { "clip": "Shooter/DunkFail", "isFailedDunkClip": true },
+            { "clip": "Shooter/DunkAmazing", "isSuccessfulDunkClip": true, "isAmazingDunkClip": true } ] } } })";
     const BrokenFile levels[] = {
         {"scenes/Level_01.scene.json", Scene(hoop + ", " + shooter + ", " + camera), "/objects",
          "a level scene needs exactly one quellon.LevelController, found 0"},
@@ -152,6 +156,11 @@ TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
         {"scenes/Level_05.scene.json", Scene(noDunkCamera + ", " + hoop + ", " + shooter),
          "/objects/0/components/0/fields/levelVirtualCameras/dunkVCam",
          "the level's dunk camera must be set"},
+        {"scenes/Level_06.scene.json",
+         Scene(controller + ", " + hoop + ", " + shooter + ", " + camera + ", " + twoClipDunker),
+         "/objects/4",
+         "the dunker 'Dunker' needs a failed, a successful amazing and a successful non-amazing dunk "
+         "clip; it has no successful non-amazing one"},
     };
     testsupport::TempDir content;
     std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);
