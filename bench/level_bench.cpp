@@ -168,6 +168,7 @@ void BM_FrameWithDunkBar(benchmark::State& state) {
     };
     std::size_t allocations = 0;
     std::int64_t frames = 0;
+    std::int64_t allocatingFrames = 0;
     for (auto _ : state) {
         if (!dunkRunning()) {
             state.PauseTiming();
@@ -177,10 +178,13 @@ void BM_FrameWithDunkBar(benchmark::State& state) {
         }
         const std::size_t before = bench::allocationCount;
         game.Frame();
-        allocations += bench::allocationCount - before;
+        const std::size_t made = bench::allocationCount - before;
+        allocations += made;
+        allocatingFrames += made > 0 ? 1 : 0;
         ++frames;
     }
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocating frames"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
 }
 
 BENCHMARK(BM_LevelPlayedByBot)->Unit(benchmark::kMillisecond);
