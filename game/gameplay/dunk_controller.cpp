@@ -1,7 +1,7 @@
 #include "game/gameplay/dunk_controller.h"
 
-#include "game/gameplay/dunk_controller_settings.h"
 #include "game/gameplay/ball.h"
+#include "game/gameplay/dunk_controller_settings.h"
 #include "game/gameplay/game_fx_events.h"
 #include "game/gameplay/hoop.h"
 #include "game/gameplay/player_controls.h"
