@@ -84,6 +84,12 @@ void AutoplayBot::Poll(std::int64_t /*frame*/, eng::InputFrame& out) {
     const ShotController* shots = level != nullptr ? level->GetShotController() : nullptr;
     Shooter* holder = shots != nullptr && !level->LevelEnded() ? shots->ShooterWithPossesion() : nullptr;
     if (holder == nullptr) thrower_ = nullptr;
+    // A dunk tap lifts on the next frame whatever happened since, so no finger stays down.
+    if (tapping_) {
+        out.touches.push_back({0, eng::TouchEventKind::Ended, TapPoint()});
+        tapping_ = false;
+        return;
+    }
     const DunkController* dunk = level != nullptr ? level->GetDunkController() : nullptr;
     if (phase_ == Phase::Waiting && dunk != nullptr && holder != nullptr &&
         holder->_ShooterType() == Shooter::ShooterType::Dunker) {
@@ -127,15 +133,12 @@ void AutoplayBot::Poll(std::int64_t /*frame*/, eng::InputFrame& out) {
     }
 }
 
-void AutoplayBot::TapForDunk(const DunkController& dunk, eng::InputFrame& out) {
+eng::Vec2 AutoplayBot::TapPoint() {
     const eng::Input& input = eng::Input::Current();
-    const eng::Vec2 at{static_cast<float>(input.ScreenWidth()) * 0.5f,
-                       static_cast<float>(input.ScreenHeight()) * 0.5f};
-    if (tapping_) {
-        out.touches.push_back({0, eng::TouchEventKind::Ended, at});
-        tapping_ = false;
-        return;
-    }
+    return {static_cast<float>(input.ScreenWidth()) * 0.5f, static_cast<float>(input.ScreenHeight()) * 0.5f};
+}
+
+void AutoplayBot::TapForDunk(const DunkController& dunk, eng::InputFrame& out) {
     // Waits for the swing's first update: the bar's start value is no swing to time.
     if (!dunk.DunkInitiated() || dunk.DunkEventTimer() >= dunk.DunkEventDuration()) {
         tapAt_ = -1.0;
@@ -151,7 +154,7 @@ void AutoplayBot::TapForDunk(const DunkController& dunk, eng::InputFrame& out) {
         tapAt_ = now + late;
     }
     if (now < tapAt_) return;
-    out.touches.push_back({0, eng::TouchEventKind::Began, at});
+    out.touches.push_back({0, eng::TouchEventKind::Began, TapPoint()});
     tapping_ = true;
     tapAt_ = -1.0;
 }

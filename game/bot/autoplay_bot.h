@@ -50,6 +50,7 @@ class AutoplayBot final : public eng::IInputSource {
 
     void Begin(eng::InputFrame& out);
     void TapForDunk(const DunkController& dunk, eng::InputFrame& out);
+    static eng::Vec2 TapPoint();
 
     AutoplaySettings settings_;
     eng::Ref<LevelController> level_;
