@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "commons/data/common_data.h"
+#include "commons/data/persistence.h"
 #include "commons/levels/level_events.h"
 #include "commons/player/player_entity.h"
 #include "engine/core/log.h"
@@ -14,8 +16,11 @@
 #include "engine/data/type_registry.h"
 #include "engine/engine.h"
 #include "engine/events/subscription.h"
+#include "engine/object/world.h"
 #include "game/bot/autoplay_bot.h"
 #include "game/game_types.h"
+#include "game/gameplay/dunk_controller.h"
+#include "game/gameplay/level_controller.h"
 #include "platform/data_directory.h"
 
 #include "bench/allocation_counter.h"
@@ -48,11 +53,17 @@ class QuietLog final : public eng::ILogSink {
     void Write(eng::LogLevel, std::string_view, const eng::Object*) override {}
 };
 
-// The shipped game from "Init", played by the bot at skill 1.
+// The shipped game from "Init", played by the bot (at skill 1 unless told otherwise), from the
+// stored level index or the one given.
 class BotGame {
   public:
-    BotGame() : catalogue_(fs::path(VANTREL_SOURCE_DIR) / "content", Types()), loader_(catalogue_) {
+    explicit BotGame(quellon::Vantrel::Bot::AutoplaySettings settings = {}, int levelIndex = -1)
+        : catalogue_(fs::path(VANTREL_SOURCE_DIR) / "content", Types()), loader_(catalogue_), bot_(settings) {
         static const DataDirectory data;
+        if (levelIndex >= 0) {
+            quellon::Commons::Data::Persistence::Instance().SetData<int>(
+                quellon::Commons::Data::CommonData::LevelIndex, levelIndex);
+        }
         static QuietLog quiet;
         eng::Log::SetSink(&quiet);
         eng::Assets::Bind(&catalogue_);
@@ -143,8 +154,42 @@ void BM_FrameInPlay(benchmark::State& state) {
     state.counters["allocating frames"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
 }
 
+// A frame while the dunk bar swings on Level_09: the dunk controller's update, the bar's indicator
+// and the slowed level around it. The bot never taps, so each try runs the whole event, fails, and
+// the level is played again; frames outside the event run untimed.
+void BM_FrameWithDunkBar(benchmark::State& state) {
+    quellon::Vantrel::Bot::AutoplaySettings neverTaps;
+    neverTaps.tapCentreDistance = -1.0f;
+    BotGame game(neverTaps, 8);
+    const auto dunkRunning = [] {
+        const quellon::LevelController* level = eng::FindFirst<quellon::LevelController>();
+        const quellon::DunkController* dunk = level != nullptr ? level->GetDunkController() : nullptr;
+        return dunk != nullptr && dunk->DunkInitiated();
+    };
+    std::size_t allocations = 0;
+    std::int64_t frames = 0;
+    std::int64_t allocatingFrames = 0;
+    for (auto _ : state) {
+        if (!dunkRunning()) {
+            state.PauseTiming();
+            while (!dunkRunning())
+                game.Frame();
+            state.ResumeTiming();
+        }
+        const std::size_t before = bench::allocationCount;
+        game.Frame();
+        const std::size_t made = bench::allocationCount - before;
+        allocations += made;
+        allocatingFrames += made > 0 ? 1 : 0;
+        ++frames;
+    }
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocating frames"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
+}
+
 BENCHMARK(BM_LevelPlayedByBot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameInPlay);
+BENCHMARK(BM_FrameWithDunkBar)->Iterations(6000);
 
 }  // namespace
 

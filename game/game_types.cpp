@@ -9,6 +9,7 @@
 #include "game/player/simple_player_entity.h"
 #include "game/services/services_types.h"
 #include "game/ui/level_failure_panel.h"
+#include "game/ui/ui_types.h"
 #include "platform/publisher/ab_test_source.h"
 
 namespace quellon::Vantrel {
@@ -21,6 +22,7 @@ void RegisterAllTypes(eng::TypeRegistry& types) {
     RegisterGameInitTypes(types);
     Init::RegisterLevelCycleStandInTypes(types);
     RegisterGameplayTypes(types);
+    ProjectInitializer::UI::RegisterUiTypes(types);
     RegisterServicesTypes(types);
     ProjectInitializer::Gameplay::Player::RegisterPlayerEntityTypes(types);
 }

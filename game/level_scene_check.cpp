@@ -13,6 +13,7 @@
 #include "game/gameplay/blocker.h"
 #include "game/gameplay/hoop.h"
 #include "game/gameplay/level_controller.h"
+#include "game/gameplay/shooter.h"
 #include "game/gameplay/trampoline.h"
 
 namespace quellon::Vantrel {
@@ -43,6 +44,38 @@ std::string PathOfComponent(const nlohmann::json& objects, const std::string& pa
     }
     return "";
 }
+
+// The JSON path of the first object entry called `name` in the scene file itself, else "/objects".
+std::string PathOfObject(const nlohmann::json& objects, const std::string& path, const std::string& name) {
+    if (!objects.is_array()) return "";
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const nlohmann::json& object = objects[i];
+        const std::string objectPath = eng::JsonChild(path, i);
+        if (object.is_object() && object.value("name", "") == name) return objectPath;
+        if (const auto children = object.find("children"); children != object.end()) {
+            const std::string found = PathOfObject(*children, eng::JsonChild(objectPath, "children"), name);
+            if (!found.empty()) return found;
+        }
+    }
+    return "";
+}
+
+// A dunker plays one of these for each outcome of the dunk bar; a missing one fails mid-level.
+const char* MissingDunkClip(const Shooter& dunker) {
+    bool failed = false, amazing = false, cool = false;
+    for (const DunkClip& clip : dunker.dunkClips) {
+        failed = failed || clip.isFailedDunkClip;
+        amazing = amazing || (clip.isSuccessfulDunkClip && clip.isAmazingDunkClip);
+        cool = cool || (clip.isSuccessfulDunkClip && !clip.isAmazingDunkClip);
+    }
+    if (!failed) return "failed";
+    if (!amazing) return "successful amazing";
+    if (!cool) return "successful non-amazing";
+    return nullptr;
+}
+
+void CheckDunkers(eng::Catalogue& catalogue, std::string_view name, const std::string& file,
+                  const eng::Scene& built);
 
 template <class T>
 std::vector<T*> AllIn(const eng::Scene& scene) {
@@ -100,6 +133,24 @@ void CheckLevel(eng::Catalogue& catalogue, std::string_view name, const std::str
     if (dunkCam->GetObject().GetComponent<eng::CameraNoise>() == nullptr)
         throw eng::DataError(file, dunkField, "the dunk camera needs an eng.CameraNoise beside it to shake");
     CheckBlockersAndTrampolines(file, built);
+    CheckDunkers(catalogue, name, file, built);
+}
+
+void CheckDunkers(eng::Catalogue& catalogue, std::string_view name, const std::string& file,
+                  const eng::Scene& built) {
+    for (const Shooter* shooter : AllIn<Shooter>(built)) {
+        if (shooter->shooterType != Shooter::ShooterType::Dunker) continue;
+        const char* missing = MissingDunkClip(*shooter);
+        if (missing == nullptr) continue;
+        const std::string& object = shooter->GetObject().Name();
+        const std::string path = PathOfObject(
+            catalogue.ReadScene(name).json.value("objects", nlohmann::json()), "/objects", object);
+        throw eng::DataError(file, path.empty() ? "/objects" : path,
+                             "the dunker '" + object +
+                                 "' needs a failed, a successful amazing and a successful "
+                                 "non-amazing dunk clip; it has no " +
+                                 missing + " one");
+    }
 }
 
 }  // namespace

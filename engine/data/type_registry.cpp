@@ -11,6 +11,7 @@
 #include "engine/path/path_object.h"
 #include "engine/physics/physics_registration.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/ui_registration.h"
 
 namespace eng {
 
@@ -144,6 +145,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
         .Field("points", &PathObject::points)
         .Field("closed", &PathObject::closed)
         .Field("up", &PathObject::up);
+    ui::RegisterUiTypes(types);
 }
 
 }  // namespace eng

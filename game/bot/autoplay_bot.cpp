@@ -6,8 +6,10 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"
+#include "engine/time/time.h"
 #include "game/bot/pass_lines.h"
 #include "game/gameplay/ball.h"
+#include "game/gameplay/dunk_controller.h"
 #include "game/gameplay/game_settings.h"
 #include "game/gameplay/hoop.h"
 #include "game/gameplay/level_controller.h"
@@ -92,6 +94,18 @@ void AutoplayBot::Poll(std::int64_t /*frame*/, eng::InputFrame& out) {
     const ShotController* shots = level != nullptr ? level->GetShotController() : nullptr;
     Shooter* holder = shots != nullptr && !level->LevelEnded() ? shots->ShooterWithPossesion() : nullptr;
     if (holder == nullptr) thrower_ = nullptr;
+    // A dunk tap lifts on the next frame whatever happened since, so no finger stays down.
+    if (tapping_) {
+        out.touches.push_back({0, eng::TouchEventKind::Ended, TapPoint()});
+        tapping_ = false;
+        return;
+    }
+    const DunkController* dunk = level != nullptr ? level->GetDunkController() : nullptr;
+    if (phase_ == Phase::Waiting && dunk != nullptr && holder != nullptr &&
+        holder->_ShooterType() == Shooter::ShooterType::Dunker) {
+        TapForDunk(*dunk, out);
+        return;
+    }
 
     switch (phase_) {
         case Phase::Waiting:
@@ -127,6 +141,32 @@ void AutoplayBot::Poll(std::int64_t /*frame*/, eng::InputFrame& out) {
             phase_ = Phase::Waiting;
             return;
     }
+}
+
+eng::Vec2 AutoplayBot::TapPoint() {
+    const eng::Input& input = eng::Input::Current();
+    return {static_cast<float>(input.ScreenWidth()) * 0.5f, static_cast<float>(input.ScreenHeight()) * 0.5f};
+}
+
+void AutoplayBot::TapForDunk(const DunkController& dunk, eng::InputFrame& out) {
+    // Waits for the swing's first update: the bar's start value is no swing to time.
+    if (!dunk.DunkInitiated() || dunk.DunkEventTimer() >= dunk.DunkEventDuration()) {
+        tapAt_ = -1.0;
+        return;
+    }
+    // Polled before this frame's update: the value is the one a tap now is judged by.
+    const double now = eng::Time::RealTimeSinceStartup();
+    if (tapAt_ < 0.0) {
+        if (std::abs(dunk.BarFillPercent()) > settings_.tapCentreDistance) return;
+        const float late = settings_.skill < 1.0f ? eng::Random::Range(0.0f, 1.0f) *
+                                                        (1.0f - settings_.skill) * settings_.maxTapLateSeconds
+                                                  : 0.0f;
+        tapAt_ = now + late;
+    }
+    if (now < tapAt_) return;
+    out.touches.push_back({0, eng::TouchEventKind::Began, TapPoint()});
+    tapping_ = true;
+    tapAt_ = -1.0;
 }
 
 void AutoplayBot::Begin(eng::InputFrame& out) {

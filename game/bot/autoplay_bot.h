@@ -7,6 +7,7 @@
 #include "engine/object/object.h"
 
 namespace quellon {
+class DunkController;
 class LevelController;
 class Shooter;
 }  // namespace quellon
@@ -21,12 +22,17 @@ struct AutoplaySettings {
     int reactionFrames = 12;  // from being handed the ball to the finger going down
     int dragFrames = 6;       // the finger slides to the aim
     int holdFrames = 14;      // held still while the aim settles, then lifted
+    // A dunk's tap comes once the bar's last value is this close to the centre; below skill 1 it
+    // comes late by up to (1 - skill) * maxTapLateSeconds of real time.
+    float tapCentreDistance = 0.1f;
+    float maxTapLateSeconds = 0.25f;
 };
 
 // Plays levels through the input path like a finger: once a shooter may throw, it picks where to pass
 // (the hoop when in range, ahead and clear of obstacles and blockers, otherwise the shooter or the
 // trampoline's bounce ahead that gets nearest the hoop on a clear line), works out the
-// horizontal drag that turns the aim there, drags and lifts. Its aim errors are drawn from eng::Random,
+// horizontal drag that turns the aim there, drags and lifts. While a dunker holds the ball it taps
+// for the dunk as the bar swings through the centre. Its aim and timing errors are drawn from eng::Random,
 // so a seed replays the same game. Reads the level, never changes it.
 class AutoplayBot final : public eng::IInputSource {
   public:
@@ -44,6 +50,8 @@ class AutoplayBot final : public eng::IInputSource {
     enum class Phase { Waiting, Reacting, Dragging, Holding };
 
     void Begin(eng::InputFrame& out);
+    void TapForDunk(const DunkController& dunk, eng::InputFrame& out);
+    static eng::Vec2 TapPoint();
 
     AutoplaySettings settings_;
     eng::Ref<LevelController> level_;
@@ -53,6 +61,8 @@ class AutoplayBot final : public eng::IInputSource {
     int phaseFrame_ = 0;
     eng::Vec2 start_{0.0f, 0.0f};
     float drag_ = 0.0f;
+    bool tapping_ = false;  // a dunk tap's finger is down, lifted the next frame
+    double tapAt_ = -1.0;   // real time the dunk tap is due; negative while not chosen
 };
 
 }  // namespace quellon::Vantrel::Bot

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/gameplay/dunk_controller_continuous_tap_settings.h"
-#include "game/gameplay/dunk_controller_tap_timing_settings.h"
+#include "game/gameplay/dunk_controller.h"
+#include "game/gameplay/dunk_controller_continuous_tap.h"
+#include "game/gameplay/dunk_controller_tap_timing.h"
 
 namespace quellon {
 
-// Both dunk schemes' tuning; the level uses one of them.
-struct DunkControllerSettings {
-    DunkControllerContinuousTapSettings continuousTapSettings;
-    DunkControllerTapTimingSettings tapTimingSettings;
+struct DunkController::Settings {
+    DunkControllerContinuousTap::Settings continuousTapSettings;
+    DunkControllerTapTiming::Settings tapTimingSettings;
 };
 
 }  // namespace quellon

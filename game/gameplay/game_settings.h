@@ -23,7 +23,7 @@ class GameSettings : public eng::Asset {
     static std::shared_ptr<const GameSettings> Load();
 
     const PlayerControls::Settings& ControlSettings() const { return controlSettings; }
-    const quellon::DunkControllerSettings& DunkControllerSettings() const { return dunkControllerSettings; }
+    const DunkController::Settings& DunkControllerSettings() const { return dunkControllerSettings; }
     const CameraController::Settings& CamControllerSettings() const { return camControllerSettings; }
     const ZoneSystemSettings& ZoneSettings() const { return zoneSettings; }
     const CurrencyTrackerSystemSettings& CurrencyTrackerSettings() const { return currencyTrackerSettings; }
@@ -35,7 +35,7 @@ class GameSettings : public eng::Asset {
     friend void ::RegisterGameplayTypes(eng::TypeRegistry& types);
 
     PlayerControls::Settings controlSettings;
-    quellon::DunkControllerSettings dunkControllerSettings;
+    DunkController::Settings dunkControllerSettings;
     CameraController::Settings camControllerSettings;
     ZoneSystemSettings zoneSettings;
     CurrencyTrackerSystemSettings currencyTrackerSettings;

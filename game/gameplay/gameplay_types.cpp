@@ -182,9 +182,6 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
 
     using quellon::AimSettings;
     using quellon::CurrencyTrackerSystemSettings;
-    using quellon::DunkControllerContinuousTapSettings;
-    using quellon::DunkControllerSettings;
-    using quellon::DunkControllerTapTimingSettings;
     using quellon::GameSettings;
     using quellon::PlayerControls;
     using ControlScheme = PlayerControls::ControlScheme;
@@ -217,10 +214,11 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
         .Field("indicatorSpeed", &ControlSettings::indicatorSpeed)
         .Field("indicatorHeight", &ControlSettings::indicatorHeight);
 
-    types.Record<DunkControllerSettings>("quellon.DunkController.Settings")
-        .Field("continuousTapSettings", &DunkControllerSettings::continuousTapSettings)
-        .Field("tapTimingSettings", &DunkControllerSettings::tapTimingSettings);
-    using ContinuousTap = DunkControllerContinuousTapSettings;
+    using DunkSettings = quellon::DunkController::Settings;
+    types.Record<DunkSettings>("quellon.DunkController.Settings")
+        .Field("continuousTapSettings", &DunkSettings::continuousTapSettings)
+        .Field("tapTimingSettings", &DunkSettings::tapTimingSettings);
+    using ContinuousTap = quellon::DunkControllerContinuousTap::Settings;
     types.Record<ContinuousTap>("quellon.DunkControllerContinuousTap.Settings")
         .Field("dunkEventDuration", &ContinuousTap::dunkEventDuration)
         .Field("barFillRatePerTap", &ContinuousTap::barFillRatePerTap)
@@ -232,7 +230,7 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
         .Field("coolDunkClr", &ContinuousTap::coolDunkClr)
         .Field("amazingDunkClr", &ContinuousTap::amazingDunkClr)
         .Field("backboardBreakClr", &ContinuousTap::backboardBreakClr);
-    using TapTiming = DunkControllerTapTimingSettings;
+    using TapTiming = quellon::DunkControllerTapTiming::Settings;
     types.Record<TapTiming>("quellon.DunkControllerTapTiming.Settings")
         .Field("dunkEventDuration", &TapTiming::dunkEventDuration)
         .Field("sineFunctionFrequency", &TapTiming::sineFunctionFrequency)

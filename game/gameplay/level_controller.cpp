@@ -17,6 +17,7 @@
 #include "engine/time/time.h"
 #include "game/gameplay/ball.h"
 #include "game/gameplay/blocker.h"
+#include "game/gameplay/dunk_controller_settings.h"
 #include "game/gameplay/game_fx_events.h"
 #include "game/gameplay/game_settings.h"
 #include "game/gameplay/hoop.h"
@@ -126,10 +127,15 @@ void LevelController::Initialize() {
     cameraController = std::make_shared<CameraController>();
     cameraController->Initialize(gameSettings->CamControllerSettings(), ball->VCam(), levelVirtualCameras,
                                  *initialShotReceiver);
+
+    dunkController = std::make_shared<DunkControllerTapTiming>();
+    dunkController->Initialize(gameSettings->DunkControllerSettings(), *hoop);
 }
 
 void LevelController::OnFrame() {
     if (playerControls) playerControls->Update(eng::Time::Delta());
+    // After the controls: a tap this frame reads the bar as the last frame left it.
+    if (dunkController) dunkController->Update(eng::Time::RealDelta());
     SelectiveHapticTrigger::Instance()->UpdateFrame();
 }
 
@@ -180,9 +186,11 @@ void LevelController::OnDisable() {
     subscriptions.ReleaseAll();
     if (playerControls) playerControls->CleanUp();
     if (shotController) shotController->CleanUp();
+    if (dunkController) dunkController->CleanUp();
     if (cameraController) cameraController->CleanUp();
     playerControls.reset();
     shotController.reset();
+    dunkController.reset();
     cameraController.reset();
 }
 

@@ -21,13 +21,14 @@ class SimplePlayerEntity;
 
 namespace quellon {
 
+class DunkController;
 class GameSettings;
 class Hoop;
 class PlayerControls;
 class ShotController;
 
-// One per level scene: assembles the level while its scene is built (receivers, controls, shot and
-// camera controllers, the ball in the first shooter's hands), gives the first possession once the
+// One per level scene: assembles the level while its scene is built (receivers, controls, shot,
+// camera and dunk controllers, the ball in the first shooter's hands), gives the first possession once the
 // level has started, and ends the level exactly once, as a win or a loss, through the player entity.
 // Everything it made goes with its scene.
 class LevelController : public eng::Component {
@@ -44,6 +45,7 @@ class LevelController : public eng::Component {
     Ball* GetBall() const { return ball.Get(); }
     PlayerControls* GetPlayerControls() const { return playerControls.get(); }
     ShotController* GetShotController() const { return shotController.get(); }
+    DunkController* GetDunkController() const { return dunkController.get(); }
     bool LevelEnded() const { return levelEnded; }
 
   protected:
@@ -66,6 +68,7 @@ class LevelController : public eng::Component {
     std::shared_ptr<PlayerControls> playerControls;
     std::shared_ptr<CameraController> cameraController;
     std::shared_ptr<ShotController> shotController;
+    std::shared_ptr<DunkController> dunkController;
     eng::Ref<Ball> ball;
     bool levelEnded = false;
     std::string initialPossessionDelayTimer;

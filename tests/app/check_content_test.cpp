@@ -127,7 +127,7 @@ TEST(CheckContentTest, AResourceTheGameLoadsByNameMustExistAndBeOfItsKind) {
                           "of type eng.Sprite"));
 }
 
-// The level list names Level_01 to Level_08; each of these is read as a level.
+// The level list names Level_01 to Level_09; each of these is read as a level.
 TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
     const std::string controller = R"({ "name": "Level", "components": [ { "type": "quellon.LevelController",
         "fields": { "initialShotReceiver": "@s", "levelVirtualCameras": { "dunkVCam": "@cam" } } } ] })";
@@ -144,6 +144,10 @@ TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
         "overrides": { "quellon.Trampoline": { "receivePosXform": null } } })";
     const std::string noDunkCamera = R"({ "components": [ { "type": "quellon.LevelController",
         "fields": { "initialShotReceiver": "@s" } } ] })";
+    const std::string twoClipDunker =
+        R"({ "name": "Dunker", "template": "Shooter", "overrides": { "quellon.Shooter": {
+        "shooterType": "Dunker", "dunkClips": [ { "clip": "Shooter/DunkFail", "isFailedDunkClip": true },
+            { "clip": "Shooter/DunkAmazing", "isSuccessfulDunkClip": true, "isAmazingDunkClip": true } ] } } })";
     const BrokenFile levels[] = {
         {"scenes/Level_01.scene.json", Scene(hoop + ", " + shooter + ", " + camera), "/objects",
          "a level scene needs exactly one quellon.LevelController, found 0"},
@@ -163,6 +167,11 @@ TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
         {"scenes/Level_07.scene.json",
          Scene(controller + ", " + hoop + ", " + shooter + ", " + camera + ", " + trampoline), "/objects",
          "the trampoline 'Bouncy' needs its receivePosXform"},
+        {"scenes/Level_08.scene.json",
+         Scene(controller + ", " + hoop + ", " + shooter + ", " + camera + ", " + twoClipDunker),
+         "/objects/4",
+         "the dunker 'Dunker' needs a failed, a successful amazing and a successful non-amazing dunk "
+         "clip; it has no successful non-amazing one"},
     };
     testsupport::TempDir content;
     std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);

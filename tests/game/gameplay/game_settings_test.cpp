@@ -91,7 +91,7 @@ TEST_F(GameSettingsTest, RecordsAndFieldsLeftOutKeepTheirDefaults) {
     EXPECT_FLOAT_EQ(controls.indicatorSpeed, 2.5f);
     EXPECT_FLOAT_EQ(controls.indicatorHeight, 0.5f);
 
-    const DunkControllerTapTimingSettings& tapTiming = settings->DunkControllerSettings().tapTimingSettings;
+    const DunkControllerTapTiming::Settings& tapTiming = settings->DunkControllerSettings().tapTimingSettings;
     EXPECT_FLOAT_EQ(tapTiming.dunkEventDuration, 2.0f);
     EXPECT_FLOAT_EQ(tapTiming.sineFunctionFrequency, 6.0f);
     EXPECT_FLOAT_EQ(tapTiming.sineFunctionAmplitude, 1.0f);
@@ -99,7 +99,7 @@ TEST_F(GameSettingsTest, RecordsAndFieldsLeftOutKeepTheirDefaults) {
     EXPECT_FLOAT_EQ(tapTiming.dunkBarFillRangeForAmazingDunk, 0.2f);
     EXPECT_FLOAT_EQ(tapTiming.dunkBarFillRangeForBackboardBreak, 0.1f);
 
-    const DunkControllerContinuousTapSettings& continuous =
+    const DunkControllerContinuousTap::Settings& continuous =
         settings->DunkControllerSettings().continuousTapSettings;
     EXPECT_FLOAT_EQ(continuous.barFillRatePerTap, 0.2f);
     EXPECT_FLOAT_EQ(continuous.barDepletionRate, 0.3f);

@@ -22,7 +22,9 @@
 #include "engine/object/world.h"
 #include "game/gameplay/ball.h"
 #include "game/gameplay/blocker.h"
+#include "game/gameplay/dunk_controller_settings.h"
 #include "game/gameplay/game_fx_events.h"
+#include "game/gameplay/game_settings.h"
 #include "game/gameplay/hoop.h"
 #include "game/gameplay/obstacle.h"
 #include "game/gameplay/player_controls.h"
@@ -31,6 +33,7 @@
 #include "game/gameplay/trampoline.h"
 #include "game/init/game_systems.h"
 #include "game/ui/level_failure_panel.h"
+#include "game/ui/level_panel.h"
 #include "platform/data_directory.h"
 #include "platform/publisher/ab_test_remote_config.h"
 #include "support/fake_publisher_sdk.h"
@@ -255,6 +258,33 @@ TEST_F(LevelControllerTest, EndingsAfterTheLevelUnloadedChangeNothing) {
     Ball::OnShotFailed.Raise();
     world.Step(3);
     EXPECT_THAT(journal, ElementsAre());
+    EXPECT_EQ(world.World().EscapedCount(), 0) << world.World().FirstEscaped();
+}
+
+TEST_F(LevelControllerTest, TheLevelsTapTimingDunkControllerRunsOnRealTimeUntilTheLevelUnloads) {
+    PlayToFirstPossession();
+    auto* dunk = dynamic_cast<DunkControllerTapTiming*>(Level().GetDunkController());
+    ASSERT_NE(dunk, nullptr);
+    const auto answer = ProjectInitializer::UI::LevelPanel::OnRequestDunkBarUIInitialization.Ask();
+    ASSERT_TRUE(answer.has_value()) << "the level panel's request";
+    EXPECT_FLOAT_EQ(answer->tapTimingSettings.dunkEventDuration,
+                    GameSettings::Load()->DunkControllerSettings().tapTimingSettings.dunkEventDuration);
+
+    Shooter* b = nullptr;
+    for (Shooter* shooter : eng::FindAll<Shooter>()) {
+        if (Name(*shooter) == "Shooter_B") b = shooter;
+    }
+    ASSERT_NE(b, nullptr);
+    Shooter::OnDunkerReceivedBall.Raise(*b);
+    eng::Time::SetScale(0.1f);
+    world.Step(1);
+    const float before = dunk->DunkEventTimer();
+    world.Step(6);
+    EXPECT_NEAR(before - dunk->DunkEventTimer(), 6.0f / 60.0f, 1e-4f) << "real time, not game time";
+
+    Commons::Init::BaseGameSystems::LevelSystem()->ClearLevel();
+    ASSERT_TRUE(world.RunUntil([] { return eng::FindFirst<LevelController>() == nullptr; }, 10));
+    EXPECT_FALSE(ProjectInitializer::UI::LevelPanel::OnRequestDunkBarUIInitialization.Ask().has_value());
     EXPECT_EQ(world.World().EscapedCount(), 0) << world.World().FirstEscaped();
 }
 
