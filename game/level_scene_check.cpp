@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "game/gameplay/hoop.h"
 #include "game/gameplay/level_controller.h"
+#include "game/gameplay/water_slide.h"
 
 namespace quellon::Vantrel {
 
@@ -52,6 +53,19 @@ std::vector<T*> AllIn(const eng::Scene& scene) {
     return found;
 }
 
+// A slide is ridden along its spline, which needs at least one whole curve.
+// Named by the object: a slide is mostly placed from its template, so its points are not in the file.
+void CheckWaterSlides(const std::string& file, eng::Scene& built) {
+    for (const WaterSlide* slide : AllIn<WaterSlide>(built)) {
+        const int points = slide->spline ? slide->spline->ControlPointCount() : 0;
+        if (points >= 4) continue;
+        throw eng::DataError(file, "/objects",
+                             "the water slide '" + slide->GetObject().Name() +
+                                 "' needs a spline of at least 4 control points (one whole curve), has " +
+                                 std::to_string(points));
+    }
+}
+
 void CheckLevel(eng::Catalogue& catalogue, std::string_view name, const std::string& file,
                 eng::Scene& built) {
     const std::vector<LevelController*> controllers = AllIn<LevelController>(built);
@@ -64,10 +78,9 @@ void CheckLevel(eng::Catalogue& catalogue, std::string_view name, const std::str
         throw eng::DataError(file, "/objects", "a level scene needs a quellon.Hoop (the \"Hoop\" template)");
 
     const LevelController& level = *controllers.front();
+    const nlohmann::json objects = catalogue.ReadScene(name).json.value("objects", nlohmann::json());
     const std::string fields =
-        eng::JsonChild(PathOfComponent(catalogue.ReadScene(name).json.value("objects", nlohmann::json()),
-                                       "/objects", kLevelControllerType),
-                       "fields");
+        eng::JsonChild(PathOfComponent(objects, "/objects", kLevelControllerType), "fields");
     if (!level.initialShotReceiver)
         throw eng::DataError(file, eng::JsonChild(fields, "initialShotReceiver"),
                              "the shooter who holds the ball at the start must be set");
@@ -76,6 +89,7 @@ void CheckLevel(eng::Catalogue& catalogue, std::string_view name, const std::str
     if (dunkCam == nullptr) throw eng::DataError(file, dunkField, "the level's dunk camera must be set");
     if (dunkCam->GetObject().GetComponent<eng::CameraNoise>() == nullptr)
         throw eng::DataError(file, dunkField, "the dunk camera needs an eng.CameraNoise beside it to shake");
+    CheckWaterSlides(file, built);
 }
 
 }  // namespace

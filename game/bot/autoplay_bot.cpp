@@ -12,6 +12,7 @@
 #include "game/gameplay/level_controller.h"
 #include "game/gameplay/shooter.h"
 #include "game/gameplay/shot_controller.h"
+#include "game/gameplay/water_slide.h"
 
 namespace quellon::Vantrel::Bot {
 
@@ -36,6 +37,25 @@ eng::Vec3 ThrowOrigin(const Shooter& holder) {
 
 bool Ahead(const Shooter& holder, eng::Vec3 point) {
     return eng::Dot(holder.GetTransform().Forward(), point - ThrowOrigin(holder)) > 0.0f;
+}
+
+bool IsRider(const Shooter& shooter) {
+    return shooter._ShooterType() == Shooter::ShooterType::SlideRider;
+}
+
+// A rider throws from his slide, which takes him to its end: that is how near he gets to the hoop.
+eng::Vec3 FarthestReach(const Shooter& shooter) {
+    WaterSlide* slide = IsRider(shooter) ? shooter.waterSlide.Get() : nullptr;
+    Commons::Extras::Spline::BezierSpline* path = slide != nullptr ? slide->spline.Get() : nullptr;
+    if (path == nullptr) return shooter.Position();
+    return path->GetPointAtDistance(path->Length(), Commons::Extras::Spline::BezierSpline::Space::World);
+}
+
+// A rider may throw only while he rides.
+bool MayThrow(const Shooter& holder) {
+    if (!IsRider(holder)) return true;
+    const WaterSlide* slide = holder.waterSlide.Get();
+    return slide != nullptr && slide->IsRiding() && slide->ShooterRidingSlide() == &holder;
 }
 
 }  // namespace
@@ -66,7 +86,7 @@ bool AutoplayBot::ChooseTarget(const LevelController& level, const Shooter& hold
     for (const Shooter* candidate : eng::FindAll<Shooter>()) {
         if (candidate == &holder) continue;
         const eng::Vec3 at = candidate->Position();
-        const float toBasket = Flat(at, basket);
+        const float toBasket = Flat(FarthestReach(*candidate), basket);
         if (toBasket >= bestToBasket || Flat(from, at) > range || !Ahead(holder, at)) continue;
         best = candidate;
         bestToBasket = toBasket;
@@ -86,7 +106,7 @@ void AutoplayBot::Poll(std::int64_t /*frame*/, eng::InputFrame& out) {
     switch (phase_) {
         case Phase::Waiting:
             if (holder == nullptr || holder == thrower_.Get() ||
-                holder->_ShooterType() == Shooter::ShooterType::Dunker)
+                holder->_ShooterType() == Shooter::ShooterType::Dunker || !MayThrow(*holder))
                 return;
             holder_ = holder;
             phase_ = Phase::Reacting;

@@ -23,8 +23,9 @@ struct AutoplaySettings {
     int holdFrames = 14;      // held still while the aim settles, then lifted
 };
 
-// Plays levels through the input path like a finger: once a shooter may throw, it picks where to pass
-// (the hoop when in range and ahead, otherwise the shooter ahead who is nearest the hoop), works out the
+// Plays levels through the input path like a finger: once a shooter may throw (a slide rider once his
+// ride has started), it picks where to pass (the hoop when in range and ahead, otherwise the shooter
+// ahead who gets nearest the hoop: a slide rider by the end of his slide), works out the
 // horizontal drag that turns the aim there, drags and lifts. Its aim errors are drawn from eng::Random,
 // so a seed replays the same game. Reads the level, never changes it.
 class AutoplayBot final : public eng::IInputSource {

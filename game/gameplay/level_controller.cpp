@@ -23,6 +23,7 @@
 #include "game/gameplay/player_controls.h"
 #include "game/gameplay/shooter.h"
 #include "game/gameplay/shot_controller.h"
+#include "game/gameplay/water_slide.h"
 #include "game/init/game_systems.h"
 #include "game/player/simple_player_entity.h"
 #include "game/services/analytics_controller.h"
@@ -100,6 +101,8 @@ void LevelController::Initialize() {
         shotReceivers.push_back(shooter);
     }
     Vantrel::Init::GameSystems::MissionSystem()->PrepareForLevel();
+    for (WaterSlide* slide : eng::FindAll<WaterSlide>())
+        slide->Initialize();  // not a receiver: passes go to its rider
     hoop->Initialize(aim.hoopShotAccuracySettings);
     shotReceivers.push_back(hoop);
 

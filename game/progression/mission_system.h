@@ -20,6 +20,8 @@ class MissionSystem {
         if (fromSlide) ++slideShotsScored;
     }
     void HandleScoredWithDunk() { ++dunksScored; }
+    // A slide rider has started his ride.
+    void HandleSlideUsed() {}
     bool MissionStatusAtLevelEnd() const { return missionCompleteStandIn; }
 
     int shotsScored = 0;
