@@ -29,6 +29,10 @@ Commons::Extras::Spline::BezierSpline& WaterSlide::Spline() const {
     return *spline;
 }
 
+Shooter* WaterSlide::ShooterRidingSlide() const {
+    return shooterRidingSlide.Get();
+}
+
 void WaterSlide::Initialize() {
     Spline().UpdateSpline();
     activatedSlowMo = false;

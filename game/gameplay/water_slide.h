@@ -37,7 +37,7 @@ class WaterSlide : public eng::Component {
 
     bool IsRiding() const { return isRiding; }
     bool ActivatedSlowMo() const { return activatedSlowMo; }
-    Shooter* ShooterRidingSlide() const { return shooterRidingSlide.Get(); }
+    Shooter* ShooterRidingSlide() const;
 
     void OnFrame() override;
 

@@ -126,7 +126,7 @@ TEST(CheckContentTest, AResourceTheGameLoadsByNameMustExistAndBeOfItsKind) {
                           "of type eng.Sprite"));
 }
 
-// The level list names Level_01 to Level_08; each of these is read as a level.
+// The level list names Level_01 to Level_08 and Level_13; each of these is read as a level.
 TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
     const std::string controller = R"({ "name": "Level", "components": [ { "type": "quellon.LevelController",
         "fields": { "initialShotReceiver": "@s", "levelVirtualCameras": { "dunkVCam": "@cam" } } } ] })";
@@ -152,6 +152,12 @@ TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
         {"scenes/Level_05.scene.json", Scene(noDunkCamera + ", " + hoop + ", " + shooter),
          "/objects/0/components/0/fields/levelVirtualCameras/dunkVCam",
          "the level's dunk camera must be set"},
+        {"scenes/Level_13.scene.json",
+         Scene(controller + ", " + hoop + ", " + shooter + ", " + camera +
+               R"(, { "template": "WaterSlide", "name": "Short", "overrides": {
+                 "quellon.Commons.Extras.Spline.BezierSpline": { "points": [[0, 0, 0], [0, 0, 1]] } } })"),
+         "/objects",
+         "the water slide 'Short' needs a spline of at least 4 control points (one whole curve), has 2"},
     };
     testsupport::TempDir content;
     std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);
