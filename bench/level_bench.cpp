@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "commons/data/common_data.h"
 #include "commons/data/persistence.h"
 #include "commons/levels/level_events.h"
+#include "commons/levels/level_scenes.h"
 #include "commons/player/player_entity.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -21,6 +23,7 @@
 #include "game/game_types.h"
 #include "game/gameplay/dunk_controller.h"
 #include "game/gameplay/level_controller.h"
+#include "game/gameplay/water_slide.h"
 #include "platform/data_directory.h"
 
 #include "bench/allocation_counter.h"
@@ -53,20 +56,17 @@ class QuietLog final : public eng::ILogSink {
     void Write(eng::LogLevel, std::string_view, const eng::Object*) override {}
 };
 
-// The shipped game from "Init", played by the bot (at skill 1 unless told otherwise), from the
-// stored level index or the one given.
+// The shipped game from "Init", played by the bot (at skill 1 unless told otherwise); from the level
+// list's `startScene` when one is named, else from the stored level.
 class BotGame {
   public:
-    explicit BotGame(quellon::Vantrel::Bot::AutoplaySettings settings = {}, int levelIndex = -1)
+    explicit BotGame(quellon::Vantrel::Bot::AutoplaySettings settings = {}, std::string_view startScene = {})
         : catalogue_(fs::path(VANTREL_SOURCE_DIR) / "content", Types()), loader_(catalogue_), bot_(settings) {
         static const DataDirectory data;
-        if (levelIndex >= 0) {
-            quellon::Commons::Data::Persistence::Instance().SetData<int>(
-                quellon::Commons::Data::CommonData::LevelIndex, levelIndex);
-        }
         static QuietLog quiet;
         eng::Log::SetSink(&quiet);
         eng::Assets::Bind(&catalogue_);
+        if (!startScene.empty()) StartAt(startScene);
         eng::Random::Seed(1);
         engine_ = std::make_unique<eng::Engine>(clock_, eng::EngineSettings{}, &loader_);
         engine_->GetInput().SetSource(&bot_);
@@ -91,6 +91,17 @@ class BotGame {
     int Results() const { return results_; }
 
   private:
+    void StartAt(std::string_view scene) {
+        const auto list = catalogue_.Load<quellon::Commons::Levels::LevelScenes>("LevelScenes");
+        for (std::size_t i = 0; i < list->names.size(); ++i) {
+            if (list->names[i] != scene) continue;
+            quellon::Commons::Data::Persistence::Instance().SetData<int>(
+                quellon::Commons::Data::CommonData::LevelIndex, static_cast<int>(i));
+            return;
+        }
+        std::abort();  // the level list no longer names it
+    }
+
     static eng::TypeRegistry& Types() {
         static eng::TypeRegistry types;
         static const bool registered = (quellon::Vantrel::RegisterAllTypes(types), true);
@@ -160,7 +171,7 @@ void BM_FrameInPlay(benchmark::State& state) {
 void BM_FrameWithDunkBar(benchmark::State& state) {
     quellon::Vantrel::Bot::AutoplaySettings neverTaps;
     neverTaps.tapCentreDistance = -1.0f;
-    BotGame game(neverTaps, 8);
+    BotGame game(neverTaps, "Level_09");
     const auto dunkRunning = [] {
         const quellon::LevelController* level = eng::FindFirst<quellon::LevelController>();
         const quellon::DunkController* dunk = level != nullptr ? level->GetDunkController() : nullptr;
@@ -187,9 +198,42 @@ void BM_FrameWithDunkBar(benchmark::State& state) {
     state.counters["allocating frames"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
 }
 
+// A frame while a slide rider rides (Level_13): the rider's pose from two distance lookups over the
+// slide's samples, the bot aiming and throwing from the slide, the drop at the end. Each ride is
+// played from a fresh game, untimed up to the ride.
+void BM_FrameWhileSliding(benchmark::State& state) {
+    std::unique_ptr<BotGame> game;
+    eng::Ref<quellon::WaterSlide> slide;
+    std::size_t allocations = 0;
+    std::int64_t frames = 0;
+    std::int64_t allocatingFrames = 0;
+    for (auto _ : state) {
+        if (!slide || !slide->IsRiding()) {
+            state.PauseTiming();
+            slide = nullptr;  // before the world it points into goes
+            game.reset();
+            game = std::make_unique<BotGame>(quellon::Vantrel::Bot::AutoplaySettings{}, "Level_13");
+            while (!slide || !slide->IsRiding()) {
+                game->Frame();
+                slide = eng::FindFirst<quellon::WaterSlide>();
+            }
+            state.ResumeTiming();
+        }
+        const std::size_t before = bench::allocationCount;
+        game->Frame();
+        const std::size_t made = bench::allocationCount - before;
+        allocations += made;
+        allocatingFrames += made > 0 ? 1 : 0;
+        ++frames;
+    }
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocating frames"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
+}
+
 BENCHMARK(BM_LevelPlayedByBot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameInPlay);
 BENCHMARK(BM_FrameWithDunkBar)->Iterations(6000);
+BENCHMARK(BM_FrameWhileSliding)->Iterations(400);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "commons/analytics/analytics_types.h"
 #include "commons/data/data_types.h"
+#include "commons/extras/spline/spline_types.h"
 #include "commons/init/init_types.h"
 #include "commons/levels/level_events.h"
 #include "commons/levels/level_types.h"
@@ -18,6 +19,7 @@ void RegisterTypes(eng::TypeRegistry& types) {
     Analytics::RegisterAnalyticsTypes(types);
     Levels::RegisterLevelTypes(types);
     Player::RegisterPlayerTypes(types);
+    Extras::Spline::RegisterSplineTypes(types);
 }
 
 void RegisterEvents(eng::EventLog& log) {

@@ -15,6 +15,7 @@
 #include "game/gameplay/level_controller.h"
 #include "game/gameplay/shooter.h"
 #include "game/gameplay/trampoline.h"
+#include "game/gameplay/water_slide.h"
 
 namespace quellon::Vantrel {
 
@@ -108,6 +109,19 @@ void CheckBlockersAndTrampolines(const std::string& file, eng::Scene& built) {
     }
 }
 
+// A slide is ridden along its spline, which needs at least one whole curve.
+// Named by the object: a slide is mostly placed from its template, so its points are not in the file.
+void CheckWaterSlides(const std::string& file, eng::Scene& built) {
+    for (const WaterSlide* slide : AllIn<WaterSlide>(built)) {
+        const int points = slide->spline ? slide->spline->ControlPointCount() : 0;
+        if (points >= 4) continue;
+        throw eng::DataError(file, "/objects",
+                             "the water slide '" + slide->GetObject().Name() +
+                                 "' needs a spline of at least 4 control points (one whole curve), has " +
+                                 std::to_string(points));
+    }
+}
+
 void CheckLevel(eng::Catalogue& catalogue, std::string_view name, const std::string& file,
                 eng::Scene& built) {
     const std::vector<LevelController*> controllers = AllIn<LevelController>(built);
@@ -133,6 +147,7 @@ void CheckLevel(eng::Catalogue& catalogue, std::string_view name, const std::str
     if (dunkCam->GetObject().GetComponent<eng::CameraNoise>() == nullptr)
         throw eng::DataError(file, dunkField, "the dunk camera needs an eng.CameraNoise beside it to shake");
     CheckBlockersAndTrampolines(file, built);
+    CheckWaterSlides(file, built);
     CheckDunkers(catalogue, name, file, built);
 }
 

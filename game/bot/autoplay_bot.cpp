@@ -16,6 +16,7 @@
 #include "game/gameplay/shooter.h"
 #include "game/gameplay/shot_controller.h"
 #include "game/gameplay/trampoline.h"
+#include "game/gameplay/water_slide.h"
 
 namespace quellon::Vantrel::Bot {
 
@@ -40,6 +41,25 @@ eng::Vec3 ThrowOrigin(const Shooter& holder) {
 
 bool Ahead(const Shooter& holder, eng::Vec3 point) {
     return eng::Dot(holder.GetTransform().Forward(), point - ThrowOrigin(holder)) > 0.0f;
+}
+
+bool IsRider(const Shooter& shooter) {
+    return shooter._ShooterType() == Shooter::ShooterType::SlideRider;
+}
+
+// A rider throws from his slide, which takes him to its end: that is how near he gets to the hoop.
+eng::Vec3 FarthestReach(const Shooter& shooter) {
+    WaterSlide* slide = IsRider(shooter) ? shooter.waterSlide.Get() : nullptr;
+    Commons::Extras::Spline::BezierSpline* path = slide != nullptr ? slide->spline.Get() : nullptr;
+    if (path == nullptr) return shooter.Position();
+    return path->GetPointAtDistance(path->Length(), Commons::Extras::Spline::BezierSpline::Space::World);
+}
+
+// A rider may throw only while he rides.
+bool MayThrow(const Shooter& holder) {
+    if (!IsRider(holder)) return true;
+    const WaterSlide* slide = holder.waterSlide.Get();
+    return slide != nullptr && slide->IsRiding() && slide->ShooterRidingSlide() == &holder;
 }
 
 }  // namespace
@@ -68,7 +88,8 @@ bool AutoplayBot::ChooseTarget(const LevelController& level, const Shooter& hold
         target = basket;
         return true;
     }
-    // Otherwise whoever is nearest the hoop: a shooter where he stands, a trampoline where it bounces to.
+    // Otherwise whoever gets nearest the hoop: a shooter where he stands (a slide rider at the end of his
+    // slide), a trampoline where it bounces to.
     bool found = false;
     float bestToBasket = Flat(from, basket);
     const auto consider = [&](eng::Vec3 at, eng::Vec3 leadsTo) {
@@ -79,7 +100,7 @@ bool AutoplayBot::ChooseTarget(const LevelController& level, const Shooter& hold
         found = true;
     };
     for (const Shooter* candidate : eng::FindAll<Shooter>()) {
-        if (candidate != &holder) consider(candidate->Position(), candidate->Position());
+        if (candidate != &holder) consider(candidate->Position(), FarthestReach(*candidate));
     }
     for (const Trampoline* trampoline : eng::FindAll<Trampoline>()) {
         eng::Vec3 next{};
@@ -110,7 +131,7 @@ void AutoplayBot::Poll(std::int64_t /*frame*/, eng::InputFrame& out) {
     switch (phase_) {
         case Phase::Waiting:
             if (holder == nullptr || holder == thrower_.Get() ||
-                holder->_ShooterType() == Shooter::ShooterType::Dunker)
+                holder->_ShooterType() == Shooter::ShooterType::Dunker || !MayThrow(*holder))
                 return;
             holder_ = holder;
             phase_ = Phase::Reacting;

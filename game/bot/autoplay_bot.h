@@ -28,11 +28,12 @@ struct AutoplaySettings {
     float maxTapLateSeconds = 0.25f;
 };
 
-// Plays levels through the input path like a finger: once a shooter may throw, it picks where to pass
-// (the hoop when in range, ahead and clear of obstacles and blockers, otherwise the shooter or the
-// trampoline's bounce ahead that gets nearest the hoop on a clear line), works out the
-// horizontal drag that turns the aim there, drags and lifts. While a dunker holds the ball it taps
-// for the dunk as the bar swings through the centre. Its aim and timing errors are drawn from eng::Random,
+// Plays levels through the input path like a finger: once a shooter may throw (a slide rider once his
+// ride has started), it picks where to pass (the hoop when in range, ahead and clear of obstacles and
+// blockers, otherwise the shooter or the trampoline's bounce ahead that gets nearest the hoop on a clear
+// line: a slide rider by the end of his slide), works out the horizontal drag that turns the aim there,
+// drags and lifts. While a dunker holds the ball it taps for the dunk as the bar swings through the
+// centre. Its aim and timing errors are drawn from eng::Random,
 // so a seed replays the same game. Reads the level, never changes it.
 class AutoplayBot final : public eng::IInputSource {
   public:

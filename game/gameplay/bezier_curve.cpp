@@ -1,5 +1,7 @@
 #include "game/gameplay/bezier_curve.h"
 
+#include "commons/extras/spline/bezier.h"
+
 BezierCurve::BezierCurve(eng::Vec3 startPos, eng::Vec3 endPos, float heightAdjustment)
     : p0(startPos), p3(endPos) {
     const float rise = endPos.y - startPos.y;
@@ -11,7 +13,5 @@ BezierCurve::BezierCurve(eng::Vec3 startPos, eng::Vec3 endPos, float heightAdjus
 }
 
 eng::Vec3 BezierCurve::GetPositionOnCurve(float percentage) const {
-    const float t = eng::Clamp01(percentage);
-    const float u = 1.0f - t;
-    return u * u * u * p0 + 3.0f * u * u * t * p1 + 3.0f * u * t * t * p2 + t * t * t * p3;
+    return quellon::Commons::Extras::Spline::Bezier::GetPoint(p0, p1, p2, p3, percentage);
 }

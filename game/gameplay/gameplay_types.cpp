@@ -126,7 +126,19 @@ void RegisterCameraControllerTypes(eng::TypeRegistry& types) {
 // What the ball and the shooters meet: so far only what they need of it.
 void RegisterReceiverSeamTypes(eng::TypeRegistry& types) {
     types.Component<quellon::Obstacle>("quellon.Obstacle");
-    types.Component<quellon::WaterSlide>("quellon.WaterSlide");
+}
+
+void RegisterWaterSlideTypes(eng::TypeRegistry& types) {
+    using quellon::WaterSlide;
+    types.Component<WaterSlide>("quellon.WaterSlide")
+        .Field("settings", &WaterSlide::settings)
+        .Field("spline", &WaterSlide::spline);
+    types.Record<WaterSlide::Settings>("quellon.WaterSlide.Settings")
+        .Field("rideDuration", &WaterSlide::Settings::rideDuration)
+        .Field("slowMoStartSlidePercent", &WaterSlide::Settings::slowMoStartSlidePercent)
+        .Field("slowMoTimeScale", &WaterSlide::Settings::slowMoTimeScale)
+        .Field("transitionDuration", &WaterSlide::Settings::transitionDuration)
+        .Field("fallDuration", &WaterSlide::Settings::fallDuration);
 }
 
 void RegisterBlockerAndTrampolineTypes(eng::TypeRegistry& types) {
@@ -169,6 +181,7 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
     RegisterCameraControllerTypes(types);
     RegisterReceiverSeamTypes(types);
     RegisterBlockerAndTrampolineTypes(types);
+    RegisterWaterSlideTypes(types);
     RegisterLevelControllerTypes(types);
     // Named for the event log; no data file holds them.
     types.Enum<quellon::GroundMaterial>("quellon.GroundMaterial",

@@ -26,6 +26,7 @@
 #include "game/gameplay/shooter.h"
 #include "game/gameplay/shot_controller.h"
 #include "game/gameplay/trampoline.h"
+#include "game/gameplay/water_slide.h"
 #include "game/init/game_systems.h"
 #include "game/player/simple_player_entity.h"
 #include "game/services/analytics_controller.h"
@@ -112,6 +113,8 @@ void LevelController::Initialize() {
         trampoline->Initialize(aim.trampolineShotAccuracySettings);
         shotReceivers.push_back(trampoline);
     }
+    for (WaterSlide* slide : eng::FindAll<WaterSlide>())
+        slide->Initialize();  // not a receiver: passes go to its rider
     hoop->Initialize(aim.hoopShotAccuracySettings);
     shotReceivers.push_back(hoop);
 

@@ -21,6 +21,8 @@ class MissionSystem {
     }
     void HandleScoredWithDunk() { ++dunksScored; }
     void HandleTrampolineUsed() { ++trampolinesUsed; }
+    // A slide rider has started his ride.
+    void HandleSlideUsed() {}
     bool MissionStatusAtLevelEnd() const { return missionCompleteStandIn; }
 
     int shotsScored = 0;

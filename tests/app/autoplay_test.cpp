@@ -187,5 +187,39 @@ TEST(AutoplayTest, AScriptedDragToTheLeftPassesToTheShooterOnTheLeft) {
     EXPECT_EQ(sequence, (std::vector<std::string>{"First", "shoot", "OnTheLeft"}));
 }
 
+// Where the shipped level list puts a scene, so the test follows the list as levels are added.
+int ShippedLevelIndex(const std::string& scene) {
+    const json list = json::parse(
+        ReadFile(std::filesystem::path(VANTREL_SOURCE_DIR) / "content/assets/LevelScenes.asset.json"));
+    const json& names = list["fields"]["names"];
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == scene) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+TEST(AutoplayTest, TheBotPassesToTheSlideRiderAndScoresFromHisRide) {
+    const int index = ShippedLevelIndex("Level_13");
+    ASSERT_GE(index, 0);
+    const BotRun run("--levels 1 --level " + std::to_string(index));
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.output;
+    const json report = json::parse(ReadFile(run.Report()));
+    ASSERT_EQ(report["levels"].size(), 1u);
+    EXPECT_EQ(report["levels"][0]["outcome"], "won");
+
+    std::vector<std::string> sequence;
+    for (const json& line : ReadLines(run.Events())) {
+        const std::string event = line["event"];
+        if (event == "Shooter.OnBallReceived") {
+            sequence.push_back(line["args"]["shooter"].get<std::string>());
+        } else if (event == "GameFxEvents.OnBallEnteredSlide" || event == "GameFxEvents.OnBallExitedSlide" ||
+                   event == "Hoop.OnShotScored") {
+            sequence.push_back(event);
+        }
+    }
+    EXPECT_EQ(sequence, (std::vector<std::string>{"Shooter_1", "Rider", "GameFxEvents.OnBallEnteredSlide",
+                                                  "GameFxEvents.OnBallExitedSlide", "Hoop.OnShotScored"}));
+}
+
 }  // namespace
 }  // namespace autoplay_test

@@ -128,6 +128,7 @@ TEST(CheckContentTest, AResourceTheGameLoadsByNameMustExistAndBeOfItsKind) {
 }
 
 // The level list names Level_01 to Level_09; each of these is read as a level.
+// The level list names Level_01 to Level_08 and Level_13; each of these is read as a level.
 TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
     const std::string controller = R"({ "name": "Level", "components": [ { "type": "quellon.LevelController",
         "fields": { "initialShotReceiver": "@s", "levelVirtualCameras": { "dunkVCam": "@cam" } } } ] })";
@@ -172,6 +173,12 @@ TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
          "/objects/4",
          "the dunker 'Dunker' needs a failed, a successful amazing and a successful non-amazing dunk "
          "clip; it has no successful non-amazing one"},
+        {"scenes/Level_13.scene.json",
+         Scene(controller + ", " + hoop + ", " + shooter + ", " + camera +
+               R"(, { "template": "WaterSlide", "name": "Short", "overrides": {
+                 "quellon.Commons.Extras.Spline.BezierSpline": { "points": [[0, 0, 0], [0, 0, 1]] } } })"),
+         "/objects",
+         "the water slide 'Short' needs a spline of at least 4 control points (one whole curve), has 2"},
     };
     testsupport::TempDir content;
     std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);

@@ -35,6 +35,8 @@ Court::Court() {
     ball->Initialize();
     for (Shooter* shooter : eng::FindAll<Shooter>())
         shooter->Initialize(Accuracy());
+    for (WaterSlide* slide : eng::FindAll<WaterSlide>())
+        slide->Initialize();
     hoop = eng::FindFirst<Hoop>();
     hoop->Initialize(HoopAccuracy());
     A().HoldBall(*ball);

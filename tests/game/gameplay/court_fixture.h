@@ -12,6 +12,7 @@
 #include "game/gameplay/ball.h"
 #include "game/gameplay/hoop.h"
 #include "game/gameplay/shooter.h"
+#include "game/gameplay/water_slide.h"
 #include "support/game_fx_recorder.h"
 #include "support/overlay_content.h"
 #include "support/recording_analytics.h"

@@ -231,7 +231,9 @@ TEST(ShooterPass, OnlyAnOrdinaryShooterAskedForItRunsAClock) {
         Shooter& shooter = court.ShooterNamed(c.shooter);
         shooter.ReceiveShot(ball, false, c.failTimer);
         shooter.OnCameraSwitchComplete();
-        court.Step(24, 0.125);
+        // Past the 2 s clock, before the rider's ride (about 2.7 s with its slow motion) ends, which
+        // raises the same event when he still holds the ball.
+        court.Step(20, 0.125);
         const bool ranOut = std::count(seen.Log().begin(), seen.Log().end(),
                                        "OnShotTimerExceeded(" + std::string(c.shooter) + ")") == 1;
         EXPECT_EQ(ranOut, c.clock);
@@ -266,7 +268,7 @@ TEST(ShooterPass, ShootBallWithoutTheBallByADunkerOrBeforeTheRideDoesNothing) {
         const float scale = eng::Time::Scale();
 
         thrower.ShootBall(&thrower == &court.B() ? court.ShooterNamed("Rider") : court.B(), false, true);
-        court.Step(30);
+        court.Step(20);  // within the rider's half-second move onto his slide; his ride starts after
 
         EXPECT_THAT(seen.Log(), IsEmpty());
         EXPECT_THAT(court.fx.Log(), IsEmpty());
