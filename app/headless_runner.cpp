@@ -93,7 +93,7 @@ int ExitCodeOf(const eng::World& world) {
 
 }  // namespace
 
-int RunHeadless(const RunOptions& options) {
+int RunHeadless(const RunOptions& options, Frontend* frontend) {
     // Checked before anything runs: a run asked to record must not play unrecorded.
     std::ofstream events;
     if (options.eventsFile) {
@@ -144,6 +144,8 @@ int RunHeadless(const RunOptions& options) {
         quellon::Vantrel::Bot::AutoplayBot bot(botSettings);
         if (script) engine.GetInput().SetSource(&*script);
         if (options.autoplay) engine.GetInput().SetSource(&bot);
+        if (eng::IInputSource* touches = frontend ? frontend->TouchSource() : nullptr)
+            engine.GetInput().SetSource(touches);
         if (options.startLevel) {
             quellon::Commons::Data::Persistence::Instance().SetData<int>(
                 quellon::Commons::Data::CommonData::LevelIndex, *options.startLevel);
@@ -176,14 +178,18 @@ int RunHeadless(const RunOptions& options) {
         const auto failed = [&] { return options.levels && engine.GetWorld().EscapedCount() > 0; };
         while (!levelsDone() && frame < frameCap && !failed()) {
             ++frame;
-            clock.Advance(script ? script->DeltaFor(frame) : options.frameStep);
+            double delta = script ? script->DeltaFor(frame) : options.frameStep;
+            if (frontend && !frontend->BeginFrame(engine, frame, delta)) break;
+            clock.Advance(delta);
             engine.Step();
+            if (frontend) frontend->EndFrame(engine);
         }
         if (options.levels && !levelsDone() && !failed()) {
             std::cerr << "vantrel: the --frames cap of " << frameCap << " frames was reached after "
                       << levelReport.ResultsAnnounced() << " of " << *options.levels << " levels\n";
             capReached = true;
         }
+        if (frontend) frontend->Finish(engine);
         // Leaving must never lose progress: the pause is what saves it.
         engine.PostApplicationPause(true);
         engine.DeliverOutsideCallbacks();

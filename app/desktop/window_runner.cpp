@@ -1,0 +1,167 @@
+#include "app/desktop/window_runner.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "app/desktop/frame_times.h"
+#include "app/desktop/gl_context.h"
+#include "app/desktop/gl_renderer.h"
+#include "app/desktop/letterbox.h"
+#include "app/desktop/scene_painter.h"
+#include "app/desktop/session_recorder.h"
+#include "app/desktop/window_input.h"
+#include "app/headless_runner.h"
+#include "engine/engine.h"
+#include "engine/object/world.h"
+
+namespace vantrel::app {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A frame never counts as longer than this, so a stall (a dragged window) is not a leap.
+constexpr double kLongestDelta = 0.25;
+
+class WindowFrontend final : public Frontend {
+  public:
+    WindowFrontend(const RunOptions& options, GlContext& gl, std::ostream* record)
+        : options_(options), gl_(gl), input_(options.screen.width, options.screen.height) {
+        if (record != nullptr)
+            recorder_.emplace(input_, *record, options.screen.width, options.screen.height,
+                              options.frameStep);
+        last_ = SDL_GetPerformanceCounter();
+    }
+
+    eng::IInputSource* TouchSource() override {
+        if (options_.autoplay || options_.scriptFile) return nullptr;
+        return recorder_ ? static_cast<eng::IInputSource*>(&*recorder_) : &input_;
+    }
+
+    bool BeginFrame(eng::Engine& engine, std::int64_t frame, double& delta) override {
+        Layout();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) return false;
+            if (event.type == SDL_WINDOWEVENT) Window(engine, event.window.event);
+            input_.Handle(event);
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double real =
+            static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        last_ = now;
+        frameStart_ = now;
+        if (!options_.scriptFile) delta = std::clamp(real, 1e-6, kLongestDelta);
+        if (recorder_) recorder_->RecordDelta(frame, delta);
+        return true;
+    }
+
+    void EndFrame(eng::Engine&) override {
+        // The look's materials come from the catalogue, which exists once the run has started.
+        if (!painter_) painter_.emplace();
+        painter_->Paint(eng::World::Current(), frame_);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, drawableWidth_, drawableHeight_);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glViewport(box_.x, drawableHeight_ - box_.y - box_.height, box_.width, box_.height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box_.x, drawableHeight_ - box_.y - box_.height, box_.width, box_.height);
+        renderer_.Render(frame_, box_.width, box_.height);
+        glDisable(GL_SCISSOR_TEST);
+        glFinish();
+        times_.Add(Seconds(SDL_GetPerformanceCounter() - frameStart_));
+        SDL_GL_SwapWindow(gl_.Window());
+        // Without vsync (or where it does not wait), hold the pace at 60 a second.
+        const double spent = Seconds(SDL_GetPerformanceCounter() - frameStart_);
+        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+    }
+
+    void Finish(eng::Engine&) override {
+        std::cout << "[Window] " << gl_.Describe() << ", vsync " << (gl_.VsyncOn() ? "on" : "off") << ", "
+                  << times_.Summary() << '\n';
+    }
+
+  private:
+    static double Seconds(Uint64 ticks) {
+        return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
+    void Layout() {
+        int pointsWidth = 1;
+        int pointsHeight = 1;
+        SDL_GetWindowSize(gl_.Window(), &pointsWidth, &pointsHeight);
+        SDL_GL_GetDrawableSize(gl_.Window(), &drawableWidth_, &drawableHeight_);
+        box_ = Letterbox::Fit(drawableWidth_, drawableHeight_, options_.screen.width, options_.screen.height);
+        input_.SetLayout(box_,
+                         static_cast<float>(drawableWidth_) / static_cast<float>(std::max(1, pointsWidth)));
+    }
+
+    // Leaving the game in any way saves: the pause is what saves.
+    static void Window(eng::Engine& engine, Uint8 what) {
+        if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED)
+            engine.PostApplicationPause(true);
+        if (what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_RESTORED)
+            engine.PostApplicationPause(false);
+    }
+
+    const RunOptions& options_;
+    GlContext& gl_;
+    WindowInput input_;
+    std::optional<SessionRecorder> recorder_;
+    GlRenderer renderer_;
+    std::optional<ScenePainter> painter_;
+    eng::RenderFrame frame_;
+    FrameTimes times_;
+    Letterbox box_;
+    int drawableWidth_ = 1;
+    int drawableHeight_ = 1;
+    Uint64 last_ = 0;
+    Uint64 frameStart_ = 0;
+};
+
+}  // namespace
+
+int RunWindow(const RunOptions& given) {
+    RunOptions options = given;
+    if (!options.screenGiven) options.screen = {720, 1280};
+    // A window plays until it is closed.
+    if (!options.frames && !options.levels) options.frames = std::numeric_limits<int>::max();
+
+    std::ofstream record;
+    if (options.recordFile) {
+        record.open(*options.recordFile, std::ios::binary | std::ios::trunc);
+        if (!record) {
+            std::cerr << "vantrel: cannot write the recording " << *options.recordFile << '\n';
+            return kUsage;
+        }
+    }
+    std::string problem;
+    const std::unique_ptr<GlContext> gl =
+        GlContext::OpenWindow(options.screen.width, options.screen.height, problem);
+    if (!gl) {
+        std::cerr << "vantrel: cannot open the window: " << problem << '\n';
+        return kNoGraphics;
+    }
+    int exitCode = kSuccess;
+    try {
+        WindowFrontend frontend(options, *gl, options.recordFile ? &record : nullptr);
+        exitCode = RunHeadless(options, &frontend);
+    } catch (const std::exception& error) {
+        std::cerr << "vantrel: " << error.what() << '\n';
+        return kHookFailed;
+    }
+    if (options.recordFile && !record.flush()) {
+        std::cerr << "vantrel: writing the recording " << *options.recordFile << " failed\n";
+        if (exitCode == kSuccess) exitCode = kHookFailed;
+    }
+    return exitCode;
+}
+
+}  // namespace vantrel::app
