@@ -139,6 +139,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
                    "In the window: write each frame's delta and the touches to FILE as an input script, so "
                    "that --headless --script FILE with the same --seed replays the session")
         ->type_name("FILE");
+    std::string mouseScriptFile;
+    cli.add_option("--mouse-script", mouseScriptFile,
+                   "In the window: play an input script as mouse events through the window's event queue, "
+                   "at the script's frame deltas (for tests of the window)")
+        ->type_name("FILE");
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
                    "Directory of the save and of the local A/B override file abtest.json")
@@ -188,18 +193,25 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
     if (!recordFile.empty() && (options.headless || !screenshotFile.empty()))
         return CommandLineError{
             "--record records a session in the window; it cannot go with --headless or --screenshot"};
+    if (!mouseScriptFile.empty() &&
+        (options.headless || !screenshotFile.empty() || options.autoplay || !scriptFile.empty()))
+        return CommandLineError{
+            "--mouse-script plays mouse events in the window; it cannot go with --headless, --screenshot, "
+            "--autoplay or --script"};
     if (!recordFile.empty() && (options.autoplay || !scriptFile.empty()))
         return CommandLineError{
             "--record records your own touches; it cannot go with --autoplay or --script"};
     for (const auto& [name, text] :
          {std::pair{"--screenshot", &screenshotFile}, std::pair{"--record", &recordFile},
-          std::pair{"--events", &eventsFile}, std::pair{"--report", &reportFile},
-          std::pair{"--script", &scriptFile}, std::pair{"--data-dir", &dataDir},
-          std::pair{"--content", &contentDir}, std::pair{"--print-save", &printSave}}) {
+          std::pair{"--mouse-script", &mouseScriptFile}, std::pair{"--events", &eventsFile},
+          std::pair{"--report", &reportFile}, std::pair{"--script", &scriptFile},
+          std::pair{"--data-dir", &dataDir}, std::pair{"--content", &contentDir},
+          std::pair{"--print-save", &printSave}}) {
         if (auto error = path(name, *text)) return *error;
     }
     if (!screenshotFile.empty()) options.screenshotFile = screenshotFile;
     if (!recordFile.empty()) options.recordFile = recordFile;
+    if (!mouseScriptFile.empty()) options.mouseScriptFile = mouseScriptFile;
     if (!eventsFile.empty()) options.eventsFile = eventsFile;
     if (!reportFile.empty()) options.reportFile = reportFile;
     if (!scriptFile.empty()) options.scriptFile = scriptFile;

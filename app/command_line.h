@@ -41,6 +41,9 @@ struct RunOptions {
     std::optional<std::filesystem::path> screenshotFile;
     // Set by --record: the window writes each frame's delta and the touches as an input script.
     std::optional<std::filesystem::path> recordFile;
+    // Set by --mouse-script: the window plays an input script as mouse events through its own event
+    // queue, at the script's frame deltas (tests of the window).
+    std::optional<std::filesystem::path> mouseScriptFile;
     // A/B flags set for this run, by field name, over what the publisher hands over.
     std::vector<std::pair<std::string, std::string>> abOverrides;
     // Set by --script: touches and frame deltas played through the input layer, frame by frame.

@@ -4,9 +4,14 @@
 
 #include "app/command_line.h"
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/input/scripted_input.h"
+
 namespace eng {
 class Engine;
-class IInputSource;
 }  // namespace eng
 
 namespace vantrel::app {
@@ -20,6 +25,11 @@ enum ExitCode : int {
     kBadContent = 3,  // a content file is bad; the loader's message names the file and field
     kNoGraphics = 4,  // no OpenGL 3.3 context could be made, offscreen or on a display
 };
+
+// Reads an input script for this run. A script recorded on another screen or at another step would aim
+// elsewhere: refused, not adapted; none, with the problem, then.
+std::optional<eng::ScriptedInput> ReadInputScript(const std::filesystem::path& file,
+                                                  const RunOptions& options, std::string& problem);
 
 // What a run with a picture adds to the headless loop: the window (its touches, real frame deltas,
 // drawing, leaving) or the screenshot taken at the end. An exception from any of these fails the run.

@@ -3,10 +3,10 @@
 
 #include "app/check_content.h"
 #include "app/command_line.h"
-#include "app/desktop/screenshot_runner.h"
-#include "app/desktop/window_runner.h"
 #include "app/headless_runner.h"
 #include "app/print_save.h"
+#include "app/screenshot_runner.h"
+#include "app/window_runner.h"
 #include "game/data/persistence_kinds_registration.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "app/desktop/window_runner.h"
+#include "app/window_runner.h"
 
 #include <SDL2/SDL.h>
 
@@ -31,8 +31,12 @@ constexpr double kLongestDelta = 0.25;
 
 class WindowFrontend final : public Frontend {
   public:
-    WindowFrontend(const RunOptions& options, GlContext& gl, std::ostream* record)
-        : options_(options), gl_(gl), input_(options.screen.width, options.screen.height) {
+    WindowFrontend(const RunOptions& options, GlContext& gl, std::ostream* record,
+                   std::optional<eng::ScriptedInput> mouseScript)
+        : options_(options),
+          gl_(gl),
+          input_(options.screen.width, options.screen.height),
+          mouseScript_(std::move(mouseScript)) {
         if (record != nullptr)
             recorder_.emplace(input_, *record, options.screen.width, options.screen.height,
                               options.frameStep);
@@ -46,6 +50,7 @@ class WindowFrontend final : public Frontend {
 
     bool BeginFrame(eng::Engine& engine, std::int64_t frame, double& delta) override {
         Layout();
+        if (mouseScript_) PushMouseEvents(frame);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) return false;
@@ -57,7 +62,10 @@ class WindowFrontend final : public Frontend {
             static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
         last_ = now;
         frameStart_ = now;
-        if (!options_.scriptFile) delta = std::clamp(real, 1e-6, kLongestDelta);
+        if (mouseScript_)
+            delta = mouseScript_->DeltaFor(frame);
+        else if (!options_.scriptFile)
+            delta = std::clamp(real, 1e-6, kLongestDelta);
         if (recorder_) recorder_->RecordDelta(frame, delta);
         return true;
     }
@@ -94,21 +102,67 @@ class WindowFrontend final : public Frontend {
     }
 
     void Layout() {
-        int pointsWidth = 1;
         int pointsHeight = 1;
-        SDL_GetWindowSize(gl_.Window(), &pointsWidth, &pointsHeight);
+        SDL_GetWindowSize(gl_.Window(), &pointsWidth_, &pointsHeight);
         SDL_GL_GetDrawableSize(gl_.Window(), &drawableWidth_, &drawableHeight_);
         box_ = Letterbox::Fit(drawableWidth_, drawableHeight_, options_.screen.width, options_.screen.height);
         input_.SetLayout(box_,
-                         static_cast<float>(drawableWidth_) / static_cast<float>(std::max(1, pointsWidth)));
+                         static_cast<float>(drawableWidth_) / static_cast<float>(std::max(1, pointsWidth_)));
     }
 
-    // Leaving the game in any way saves: the pause is what saves.
-    static void Window(eng::Engine& engine, Uint8 what) {
-        if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED)
-            engine.PostApplicationPause(true);
-        if (what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_RESTORED)
-            engine.PostApplicationPause(false);
+    // Leaving the game in any way saves: the pause is what saves. Coming back resumes only what was
+    // paused (the first focus is no resume).
+    void Window(eng::Engine& engine, Uint8 what) {
+        const bool away = what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED;
+        const bool back = what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_RESTORED;
+        if (away && !paused_) engine.PostApplicationPause(true);
+        if (back && paused_) engine.PostApplicationPause(false);
+        if (away) paused_ = true;
+        if (back) paused_ = false;
+    }
+
+    // The script's touches as the mouse would send them, in window points, so they take the window's
+    // whole path (letterbox, high-DPI, the dropped bars).
+    void PushMouseEvents(std::int64_t frame) {
+        scratch_.Clear();
+        mouseScript_->Poll(frame, scratch_);
+        const float perPoint =
+            static_cast<float>(drawableWidth_) / static_cast<float>(std::max(1, pointsWidth_));
+        const auto width = static_cast<float>(options_.screen.width);
+        const auto height = static_cast<float>(options_.screen.height);
+        const Uint32 window = SDL_GetWindowID(gl_.Window());
+        for (const eng::TouchEvent& touch : scratch_.touches) {
+            const float x =
+                (static_cast<float>(box_.x) + touch.position.x / width * static_cast<float>(box_.width)) /
+                perPoint;
+            const float y = (static_cast<float>(box_.y) +
+                             (1.0f - touch.position.y / height) * static_cast<float>(box_.height)) /
+                            perPoint;
+            SDL_Event event{};
+            if (touch.kind == eng::TouchEventKind::Moved) {
+                event.type = SDL_MOUSEMOTION;
+                event.motion.windowID = window;
+                event.motion.x = static_cast<Sint32>(std::lround(x));
+                event.motion.y = static_cast<Sint32>(std::lround(y));
+                event.motion.state = SDL_BUTTON_LMASK;
+            } else {
+                const bool down = touch.kind == eng::TouchEventKind::Began;
+                event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+                event.button.windowID = window;
+                event.button.button = SDL_BUTTON_LEFT;
+                event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+                event.button.clicks = 1;
+                event.button.x = static_cast<Sint32>(std::lround(x));
+                event.button.y = static_cast<Sint32>(std::lround(y));
+            }
+            SDL_PushEvent(&event);
+        }
+        if (scratch_.backPressed) {
+            SDL_Event event{};
+            event.type = SDL_KEYDOWN;
+            event.key.keysym.sym = SDLK_ESCAPE;
+            SDL_PushEvent(&event);
+        }
     }
 
     const RunOptions& options_;
@@ -120,6 +174,10 @@ class WindowFrontend final : public Frontend {
     eng::RenderFrame frame_;
     FrameTimes times_;
     Letterbox box_;
+    std::optional<eng::ScriptedInput> mouseScript_;
+    eng::InputFrame scratch_;
+    bool paused_ = false;
+    int pointsWidth_ = 1;
     int drawableWidth_ = 1;
     int drawableHeight_ = 1;
     Uint64 last_ = 0;
@@ -143,6 +201,14 @@ int RunWindow(const RunOptions& given) {
         }
     }
     std::string problem;
+    std::optional<eng::ScriptedInput> mouseScript;
+    if (options.mouseScriptFile) {
+        mouseScript = ReadInputScript(*options.mouseScriptFile, options, problem);
+        if (!mouseScript) {
+            std::cerr << "vantrel: " << problem << '\n';
+            return kUsage;
+        }
+    }
     const std::unique_ptr<GlContext> gl =
         GlContext::OpenWindow(options.screen.width, options.screen.height, problem);
     if (!gl) {
@@ -151,7 +217,7 @@ int RunWindow(const RunOptions& given) {
     }
     int exitCode = kSuccess;
     try {
-        WindowFrontend frontend(options, *gl, options.recordFile ? &record : nullptr);
+        WindowFrontend frontend(options, *gl, options.recordFile ? &record : nullptr, std::move(mouseScript));
         exitCode = RunHeadless(options, &frontend);
     } catch (const std::exception& error) {
         std::cerr << "vantrel: " << error.what() << '\n';

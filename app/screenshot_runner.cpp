@@ -1,4 +1,4 @@
-#include "app/desktop/screenshot_runner.h"
+#include "app/screenshot_runner.h"
 
 #include <iostream>
 #include <stdexcept>
