@@ -164,7 +164,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
             ->type_name("[DIR]")
             ->expected(0, 1);
     cli.footer(
-        "Exit codes: 0 success, 1 an exception escaped the game, 2 a bad command line, 3 bad content.");
+        "Exit codes: 0 success, 1 an exception escaped the game, 2 a bad command line, 3 bad content, 4 no "
+        "OpenGL for the window or a picture.");
 
     try {
         cli.parse(argc, argv);
