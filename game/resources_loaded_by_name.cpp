@@ -22,7 +22,7 @@ std::vector<eng::CodeLoadedResource> ResourcesLoadedByName() {
     for (const std::string_view name :
          {LookMaterials::kDeck, LookMaterials::kWater, LookMaterials::kRim, LookMaterials::kBackboard,
           LookMaterials::kNet, LookMaterials::kPost, LookMaterials::kProp, LookMaterials::kHair,
-          LookMaterials::kDefaultSky})
+          LookMaterials::kUiText, LookMaterials::kUiShadow, LookMaterials::kDefaultSky})
         names.push_back(eng::CodeLoadedResource::Of<eng::Material>(std::string(name)));
     for (const auto& list : {LookMaterials::kSkins, LookMaterials::kSwimwear}) {
         for (const std::string_view name : list)

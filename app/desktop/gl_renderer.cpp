@@ -369,6 +369,7 @@ void GlRenderer::Render(const eng::RenderFrame& frame, int viewportWidth, int vi
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+    text_.Draw(frame.texts, viewportWidth, viewportHeight);
 }
 
 void GlRenderer::DrawShapes(const std::array<std::vector<Instance>, kShapes>& batches) {

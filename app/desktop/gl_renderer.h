@@ -5,15 +5,16 @@
 
 #include <epoxy/gl.h>
 
+#include "app/desktop/gl_text.h"
 #include "engine/render/render_frame.h"
 
 namespace vantrel::app {
 
 // Draws a frame with OpenGL 3.3 core into the bound framebuffer, over the viewport the caller set:
 // every item lit by the key light with fog towards the horizon, the sky gradient behind, then the blob
-// shadows and, last, the see-through items. Software GL is what it must run on at 60 frames a second,
-// so each shape is one instanced draw and light is worked out per vertex (only patterns and water are
-// per pixel). Needs a current context for its whole life.
+// shadows, the see-through items and, over everything, the text. Software GL is what it must run on at 60
+// frames a second, so each shape is one instanced draw and light is worked out per vertex (only patterns and
+// water are per pixel). Needs a current context for its whole life.
 class GlRenderer final : public eng::IRenderer {
   public:
     GlRenderer();
@@ -62,6 +63,7 @@ class GlRenderer final : public eng::IRenderer {
     std::array<std::vector<Instance>, kShapes> opaque_;
     std::array<std::vector<Instance>, kShapes> clear_;
     std::vector<ShadowInstance> shadows_;
+    GlText text_;
 };
 
 }  // namespace vantrel::app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commons/init/base_game_systems.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/data/catalogue.h"
@@ -20,6 +21,7 @@
 #include "game/gameplay/pool_module.h"
 #include "game/gameplay/shooter.h"
 #include "game/look/look_materials.h"
+#include "game/services/level_number.h"
 
 namespace vantrel::app {
 
@@ -29,6 +31,8 @@ using eng::Mat4;
 using eng::MeshShape;
 using eng::Vec3;
 using quellon::Vantrel::LookMaterials;
+namespace Commons = quellon::Commons;
+namespace Support = quellon::Vantrel::Support;
 
 // Reads at a glance from the camera's distance: a touch larger than life.
 constexpr float kBallScale = 1.3f;
@@ -75,6 +79,8 @@ ScenePainter::ScenePainter()
       prop_(Load(LookMaterials::kProp)),
       hair_(Load(LookMaterials::kHair)),
       sky_(Load(LookMaterials::kDefaultSky)),
+      uiText_(Load(LookMaterials::kUiText)),
+      uiShadow_(Load(LookMaterials::kUiShadow)),
       groundLayer_(eng::Layers::IndexOf("Ground")) {
     for (std::size_t i = 0; i < skins_.size(); ++i) {
         skins_[i] = Load(LookMaterials::kSkins[i]);
@@ -97,6 +103,7 @@ void ScenePainter::Paint(const eng::World& world, eng::RenderFrame& frame) {
         for (const auto& root : scene->Roots())
             Visit(*root, Mat4(1.0f), {});
     }
+    PaintLevelNumber();
     for (eng::BlobShadow shadow : pendingShadows_) {
         const float ground = GroundBelow(shadow.ground);
         const float height = std::max(0.0f, shadow.ground.y - ground);
@@ -107,6 +114,21 @@ void ScenePainter::Paint(const eng::World& world, eng::RenderFrame& frame) {
         frame.shadows.push_back(shadow);
     }
     frame_ = nullptr;
+}
+
+void ScenePainter::PaintLevelNumber() {
+    if (Commons::Init::BaseGameSystems::LevelSystem() == nullptr) return;
+    const int level = Support::CurrentLevelNumber();
+    // Made again only when the level changes.
+    if (level != shownLevel_) {
+        shownLevel_ = level;
+        levelText_ = "Level " + std::to_string(level);
+    }
+    // 96 px of a 1920 px tall reference screen, below the top safe margin, with a soft shadow.
+    constexpr float kHeight = 96.0f / 1920.0f;
+    constexpr eng::Vec2 kAnchor{0.5f, 0.075f};
+    frame_->texts.push_back({levelText_, kAnchor + eng::Vec2(0.0f, 0.004f), kHeight, uiShadow_->color});
+    frame_->texts.push_back({levelText_, kAnchor, kHeight, uiText_->color});
 }
 
 void ScenePainter::Visit(const eng::SceneObject& object, const Mat4& parent, Context context) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/data/asset.h"
@@ -56,10 +57,15 @@ class ScenePainter {
     void AddShadow(eng::Vec3 above, float radius);
     float GroundBelow(eng::Vec3 point) const;
 
-    std::shared_ptr<eng::Material> deck_, water_, rim_, backboard_, net_, post_, prop_, hair_, sky_;
+    void PaintLevelNumber();
+
+    std::shared_ptr<eng::Material> deck_, water_, rim_, backboard_, net_, post_, prop_, hair_, sky_, uiText_,
+        uiShadow_;
     std::array<std::shared_ptr<eng::Material>, 4> skins_;
     std::array<std::shared_ptr<eng::Material>, 4> swimwear_;
     int groundLayer_ = 0;
+    int shownLevel_ = 0;
+    std::string levelText_;
     eng::RenderFrame* frame_ = nullptr;
     int shooters_ = 0;
     std::vector<Surface> surfaces_;

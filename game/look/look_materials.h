@@ -16,6 +16,9 @@ struct LookMaterials {
     static constexpr std::string_view kPost = "Look/Post";
     static constexpr std::string_view kProp = "Look/Prop";
     static constexpr std::string_view kHair = "Look/Hair";
+    // Text on the picture and its soft drop shadow.
+    static constexpr std::string_view kUiText = "Look/UiText";
+    static constexpr std::string_view kUiShadow = "Look/UiShadow";
     static constexpr std::string_view kDefaultSky = "Zones/SkyDay";
     // Picked per character, in the order the characters stand in the level.
     static constexpr std::array<std::string_view, 4> kSkins = {"Look/Skin1", "Look/Skin2", "Look/Skin3",
