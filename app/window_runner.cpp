@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/desktop/debug_overlay.h"
 #include "app/desktop/frame_times.h"
 #include "app/desktop/gl_context.h"
 #include "app/desktop/gl_renderer.h"
@@ -18,8 +19,11 @@
 #include "app/desktop/session_recorder.h"
 #include "app/desktop/window_input.h"
 #include "app/headless_runner.h"
+#include "commons/init/base_game_systems.h"
+#include "commons/levels/level_system.h"
 #include "engine/engine.h"
 #include "engine/object/world.h"
+#include "game/ui/level_failure_panel.h"
 
 namespace vantrel::app {
 
@@ -36,7 +40,8 @@ class WindowFrontend final : public Frontend {
         : options_(options),
           gl_(gl),
           input_(options.screen.width, options.screen.height),
-          mouseScript_(std::move(mouseScript)) {
+          mouseScript_(std::move(mouseScript)),
+          overlay_(gl.Window(), gl.Context(), {[this] { Restart(); }, [this] { Skip(); }}) {
         if (record != nullptr)
             recorder_.emplace(input_, *record, options.screen.width, options.screen.height,
                               options.frameStep);
@@ -49,12 +54,14 @@ class WindowFrontend final : public Frontend {
     }
 
     bool BeginFrame(eng::Engine& engine, std::int64_t frame, double& delta) override {
+        engine_ = &engine;
         Layout();
         if (mouseScript_) PushMouseEvents(frame);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) return false;
             if (event.type == SDL_WINDOWEVENT) Window(engine, event.window.event);
+            if (overlay_.Handle(event)) continue;
             input_.Handle(event);
         }
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -83,6 +90,8 @@ class WindowFrontend final : public Frontend {
         glScissor(box_.x, drawableHeight_ - box_.y - box_.height, box_.width, box_.height);
         renderer_.Render(frame_, box_.width, box_.height);
         glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, drawableWidth_, drawableHeight_);
+        overlay_.Draw(eng::World::Current(), times_);
         glFinish();
         times_.Add(Seconds(SDL_GetPerformanceCounter() - frameStart_));
         SDL_GL_SwapWindow(gl_.Window());
@@ -108,6 +117,19 @@ class WindowFrontend final : public Frontend {
         box_ = Letterbox::Fit(drawableWidth_, drawableHeight_, options_.screen.width, options_.screen.height);
         input_.SetLayout(box_,
                          static_cast<float>(drawableWidth_) / static_cast<float>(std::max(1, pointsWidth_)));
+    }
+
+    // From the overlay, which draws between frames: delivered at the next frame's callback point, where
+    // a fault is contained like any other outside callback's.
+    void Restart() {
+        engine_->PostOutsideCallback([] {
+            if (auto* levels = quellon::Commons::Init::BaseGameSystems::LevelSystem())
+                levels->RestartLevel(false);
+        });
+    }
+    void Skip() {
+        engine_->PostOutsideCallback(
+            [] { quellon::ProjectInitializer::UI::LevelFailurePanel::OnSkipLevelRequested.Raise(); });
     }
 
     // Leaving the game in any way saves: the pause is what saves. Coming back resumes only what was
@@ -177,6 +199,8 @@ class WindowFrontend final : public Frontend {
     std::optional<eng::ScriptedInput> mouseScript_;
     eng::InputFrame scratch_;
     bool paused_ = false;
+    eng::Engine* engine_ = nullptr;
+    DebugOverlay overlay_;
     int pointsWidth_ = 1;
     int drawableWidth_ = 1;
     int drawableHeight_ = 1;

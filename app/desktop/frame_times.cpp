@@ -16,6 +16,14 @@ double FrameTimes::Percentile(double fraction) const {
     return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
+double FrameTimes::RecentPercentile(double fraction) const {
+    if (recentCount_ == 0) return 0.0;
+    std::array<double, kRecent> sorted = recent_;
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(recentCount_));
+    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(recentCount_)));
+    return sorted[std::clamp<std::size_t>(rank, 1, recentCount_) - 1];
+}
+
 std::string FrameTimes::Summary() const {
     return fmt::format("frames {}, frame time p50 {:.1f} ms, p99 {:.1f} ms, max {:.1f} ms", seconds_.size(),
                        1000.0 * Percentile(0.5), 1000.0 * Percentile(0.99), 1000.0 * Percentile(1.0));

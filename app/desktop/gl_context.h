@@ -21,6 +21,7 @@ class GlContext {
     GlContext& operator=(const GlContext&) = delete;
 
     SDL_Window* Window() const { return window_; }
+    void* Context() const { return context_; }
     bool VsyncOn() const { return vsync_; }
     // What the context is, for the log: "llvmpipe (LLVM 15.0.6, 256 bits), 4.5 (Core Profile) Mesa".
     std::string Describe() const;
