@@ -129,6 +129,21 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
                    "Write what each level came to (outcome, deciding event, passes, seconds) and the totals "
                    "to FILE as JSON")
         ->type_name("FILE");
+    std::string screenshotFile;
+    cli.add_option("--screenshot", screenshotFile,
+                   "Play without a window as --headless does, then draw the last frame offscreen at the "
+                   "--screen size and write it to FILE as PNG")
+        ->type_name("FILE");
+    std::string recordFile;
+    cli.add_option("--record", recordFile,
+                   "In the window: write each frame's delta and the touches to FILE as an input script, so "
+                   "that --headless --script FILE with the same --seed replays the session")
+        ->type_name("FILE");
+    std::string mouseScriptFile;
+    cli.add_option("--mouse-script", mouseScriptFile,
+                   "In the window: play an input script as mouse events through the window's event queue, "
+                   "at the script's frame deltas (for tests of the window)")
+        ->type_name("FILE");
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
                    "Directory of the save and of the local A/B override file abtest.json")
@@ -149,7 +164,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
             ->type_name("[DIR]")
             ->expected(0, 1);
     cli.footer(
-        "Exit codes: 0 success, 1 an exception escaped the game, 2 a bad command line, 3 bad content.");
+        "Exit codes: 0 success, 1 an exception escaped the game, 2 a bad command line, 3 bad content, 4 no "
+        "OpenGL for the window or a picture.");
 
     try {
         cli.parse(argc, argv);
@@ -163,6 +179,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
     if (!screenSize)
         return CommandLineError{"--screen needs WIDTHxHEIGHT in whole pixels above 0, not '" + screen + "'"};
     options.screen = *screenSize;
+    options.screenGiven = cli.count("--screen") > 0;
     if (!std::isfinite(options.frameStep))
         return CommandLineError{"--dt needs a finite number of seconds above 0"};
     for (const std::string& text : abOverrides) {
@@ -174,12 +191,28 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
     };
     if (options.autoplay && !scriptFile.empty())
         return CommandLineError{"--autoplay and --script both play the touches; give one of them"};
+    if (!recordFile.empty() && (options.headless || !screenshotFile.empty()))
+        return CommandLineError{
+            "--record records a session in the window; it cannot go with --headless or --screenshot"};
+    if (!mouseScriptFile.empty() &&
+        (options.headless || !screenshotFile.empty() || options.autoplay || !scriptFile.empty()))
+        return CommandLineError{
+            "--mouse-script plays mouse events in the window; it cannot go with --headless, --screenshot, "
+            "--autoplay or --script"};
+    if (!recordFile.empty() && (options.autoplay || !scriptFile.empty()))
+        return CommandLineError{
+            "--record records your own touches; it cannot go with --autoplay or --script"};
     for (const auto& [name, text] :
-         {std::pair{"--events", &eventsFile}, std::pair{"--report", &reportFile},
-          std::pair{"--script", &scriptFile}, std::pair{"--data-dir", &dataDir},
-          std::pair{"--content", &contentDir}, std::pair{"--print-save", &printSave}}) {
+         {std::pair{"--screenshot", &screenshotFile}, std::pair{"--record", &recordFile},
+          std::pair{"--mouse-script", &mouseScriptFile}, std::pair{"--events", &eventsFile},
+          std::pair{"--report", &reportFile}, std::pair{"--script", &scriptFile},
+          std::pair{"--data-dir", &dataDir}, std::pair{"--content", &contentDir},
+          std::pair{"--print-save", &printSave}}) {
         if (auto error = path(name, *text)) return *error;
     }
+    if (!screenshotFile.empty()) options.screenshotFile = screenshotFile;
+    if (!recordFile.empty()) options.recordFile = recordFile;
+    if (!mouseScriptFile.empty()) options.mouseScriptFile = mouseScriptFile;
     if (!eventsFile.empty()) options.eventsFile = eventsFile;
     if (!reportFile.empty()) options.reportFile = reportFile;
     if (!scriptFile.empty()) options.scriptFile = scriptFile;

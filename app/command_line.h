@@ -33,8 +33,17 @@ struct RunOptions {
     std::uint64_t seed = 1;
     // Real seconds per frame of a headless run.
     double frameStep = 1.0 / 60.0;
-    // Kept for the input layer: touches are in pixels of this screen.
+    // Kept for the input layer: touches are in pixels of this screen. The window's default is smaller
+    // (720x1280) when --screen is not given.
     ScreenSize screen;
+    bool screenGiven = false;
+    // Set by --screenshot: play as headless, then draw the last frame offscreen into this PNG.
+    std::optional<std::filesystem::path> screenshotFile;
+    // Set by --record: the window writes each frame's delta and the touches as an input script.
+    std::optional<std::filesystem::path> recordFile;
+    // Set by --mouse-script: the window plays an input script as mouse events through its own event
+    // queue, at the script's frame deltas (tests of the window).
+    std::optional<std::filesystem::path> mouseScriptFile;
     // A/B flags set for this run, by field name, over what the publisher hands over.
     std::vector<std::pair<std::string, std::string>> abOverrides;
     // Set by --script: touches and frame deltas played through the input layer, frame by frame.

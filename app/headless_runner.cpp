@@ -54,9 +54,19 @@ bool IsContentFault(const std::exception_ptr& fault) {
 
 // A run in which anything escaped fails: a bad content file (even one first read by a hook or a scene
 // loaded later) as bad content, anything else as a failed hook.
-// A script recorded on another screen or at another step would aim elsewhere: refused, not adapted.
-std::optional<eng::ScriptedInput> ReadScript(const std::filesystem::path& file, const RunOptions& options,
-                                             std::string& problem) {
+int ExitCodeOf(const eng::World& world) {
+    if (world.EscapedCount() == 0) return kSuccess;
+    const bool content = IsContentFault(world.FirstEscapedException());
+    std::cerr << "vantrel: " << world.EscapedCount() << " exception(s) escaped; the first"
+              << (content ? " (bad content)" : "") << ":\n"
+              << world.FirstEscaped() << '\n';
+    return content ? kBadContent : kHookFailed;
+}
+
+}  // namespace
+
+std::optional<eng::ScriptedInput> ReadInputScript(const std::filesystem::path& file,
+                                                  const RunOptions& options, std::string& problem) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         problem = "cannot read the input script " + file.string();
@@ -82,18 +92,7 @@ std::optional<eng::ScriptedInput> ReadScript(const std::filesystem::path& file, 
     }
 }
 
-int ExitCodeOf(const eng::World& world) {
-    if (world.EscapedCount() == 0) return kSuccess;
-    const bool content = IsContentFault(world.FirstEscapedException());
-    std::cerr << "vantrel: " << world.EscapedCount() << " exception(s) escaped; the first"
-              << (content ? " (bad content)" : "") << ":\n"
-              << world.FirstEscaped() << '\n';
-    return content ? kBadContent : kHookFailed;
-}
-
-}  // namespace
-
-int RunHeadless(const RunOptions& options) {
+int RunHeadless(const RunOptions& options, Frontend* frontend) {
     // Checked before anything runs: a run asked to record must not play unrecorded.
     std::ofstream events;
     if (options.eventsFile) {
@@ -116,7 +115,7 @@ int RunHeadless(const RunOptions& options) {
     std::optional<eng::ScriptedInput> script;
     if (options.scriptFile) {
         std::string problem;
-        script = ReadScript(*options.scriptFile, options, problem);
+        script = ReadInputScript(*options.scriptFile, options, problem);
         if (!script) {
             std::cerr << "vantrel: " << problem << '\n';
             return kUsage;
@@ -144,6 +143,8 @@ int RunHeadless(const RunOptions& options) {
         quellon::Vantrel::Bot::AutoplayBot bot(botSettings);
         if (script) engine.GetInput().SetSource(&*script);
         if (options.autoplay) engine.GetInput().SetSource(&bot);
+        if (eng::IInputSource* touches = frontend ? frontend->TouchSource() : nullptr)
+            engine.GetInput().SetSource(touches);
         if (options.startLevel) {
             quellon::Commons::Data::Persistence::Instance().SetData<int>(
                 quellon::Commons::Data::CommonData::LevelIndex, *options.startLevel);
@@ -176,14 +177,18 @@ int RunHeadless(const RunOptions& options) {
         const auto failed = [&] { return options.levels && engine.GetWorld().EscapedCount() > 0; };
         while (!levelsDone() && frame < frameCap && !failed()) {
             ++frame;
-            clock.Advance(script ? script->DeltaFor(frame) : options.frameStep);
+            double delta = script ? script->DeltaFor(frame) : options.frameStep;
+            if (frontend && !frontend->BeginFrame(engine, frame, delta)) break;
+            clock.Advance(delta);
             engine.Step();
+            if (frontend) frontend->EndFrame(engine);
         }
         if (options.levels && !levelsDone() && !failed()) {
             std::cerr << "vantrel: the --frames cap of " << frameCap << " frames was reached after "
                       << levelReport.ResultsAnnounced() << " of " << *options.levels << " levels\n";
             capReached = true;
         }
+        if (frontend) frontend->Finish(engine);
         // Leaving must never lose progress: the pause is what saves it.
         engine.PostApplicationPause(true);
         engine.DeliverOutsideCallbacks();

@@ -5,6 +5,8 @@
 #include "app/command_line.h"
 #include "app/headless_runner.h"
 #include "app/print_save.h"
+#include "app/screenshot_runner.h"
+#include "app/window_runner.h"
 #include "game/data/persistence_kinds_registration.h"
 
 int main(int argc, char** argv) {
@@ -22,8 +24,7 @@ int main(int argc, char** argv) {
     if (options.printSave) return PrintSave(*options.printSave, std::cout, std::cerr);
     if (options.checkContent) return CheckContent(options.contentDir, std::cout);
     quellon::Vantrel::RegisterPersistenceKinds();
-    if (!options.headless) {
-        std::cerr << "vantrel: the desktop front end is not built yet; running headless\n";
-    }
+    if (options.screenshotFile) return RunScreenshot(options);
+    if (!options.headless) return RunWindow(options);
     return RunHeadless(options);
 }

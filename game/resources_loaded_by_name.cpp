@@ -6,11 +6,12 @@
 #include "game/gameplay/game_settings.h"
 #include "game/gameplay/player_controls.h"
 #include "game/gameplay/resource_loader.h"
+#include "game/look/look_materials.h"
 
 namespace quellon::Vantrel {
 
 std::vector<eng::CodeLoadedResource> ResourcesLoadedByName() {
-    return {
+    std::vector<eng::CodeLoadedResource> names = {
         eng::CodeLoadedResource::Of<GameSettings>(GameSettings::kResourceName),
         eng::CodeLoadedResource::Of<eng::Template>(Commons::Player::PlayerEntity::DefaultResourceName),
         eng::CodeLoadedResource::Of<eng::Template>(Ball::kResourceName),
@@ -18,6 +19,16 @@ std::vector<eng::CodeLoadedResource> ResourcesLoadedByName() {
         eng::CodeLoadedResource::Of<eng::Material>(ResourceLoader::kBeachBallMatName),
         eng::CodeLoadedResource::Of<eng::Material>(ResourceLoader::kBasketBallMatName),
     };
+    for (const std::string_view name :
+         {LookMaterials::kDeck, LookMaterials::kWater, LookMaterials::kRim, LookMaterials::kBackboard,
+          LookMaterials::kNet, LookMaterials::kPost, LookMaterials::kProp, LookMaterials::kHair,
+          LookMaterials::kUiText, LookMaterials::kUiShadow, LookMaterials::kDefaultSky})
+        names.push_back(eng::CodeLoadedResource::Of<eng::Material>(std::string(name)));
+    for (const auto& list : {LookMaterials::kSkins, LookMaterials::kSwimwear}) {
+        for (const std::string_view name : list)
+            names.push_back(eng::CodeLoadedResource::Of<eng::Material>(std::string(name)));
+    }
+    return names;
 }
 
 }  // namespace quellon::Vantrel

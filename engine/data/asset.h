@@ -2,9 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/rig_pose.h"
+#include "engine/math/color.h"
 #include "engine/object/field_fault.h"
 #include "engine/object/object.h"
 
@@ -21,8 +24,15 @@ class Asset : public Object {
     virtual std::optional<FieldFault> Validate() const;
 };
 
-// Opaque kinds: referenced by name from content, with no payload yet beyond what timing code needs.
-class Material final : public Asset {};
+// A surface's colours. The second colour is what a gradient or a two-tone surface blends to: a sky's
+// horizon, shallow water.
+class Material final : public Asset {
+  public:
+    Color color = kWhite;
+    Color secondaryColor = kWhite;
+};
+
+// Opaque kinds: referenced by name from content, with no payload yet.
 
 class Sprite final : public Asset {};
 
@@ -34,6 +44,15 @@ class AudioClip final : public Asset {
 class AnimationClip final : public Asset {
   public:
     float length = 0.0f;  // seconds, 0 or more
+    bool loop = false;    // the pose repeats (the animator's time runs on past the end)
+    // The character rig's keyframes, in increasing time; only the desktop draws them.
+    std::vector<RigKey> keys;
+
+    // The pose at `seconds` into the clip, linear between keys, held before the first and after the
+    // last; the rest pose when there are no keys.
+    RigPose Sample(float seconds) const;
+    // The same at the animator's normalised time: wrapped for a looping clip, else held at the end.
+    RigPose SampleNormalized(float normalizedTime) const;
 
     std::optional<FieldFault> Validate() const override;
 };

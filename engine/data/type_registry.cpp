@@ -133,10 +133,28 @@ void TypeRegistry::BindOverrides(const TypeInfo& type, void* self, const nlohman
 }
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    types.Asset<Material>("eng.Material");
+    types.Asset<Material>("eng.Material")
+        .Field("color", &Material::color)
+        .Field("secondaryColor", &Material::secondaryColor);
     types.Asset<Sprite>("eng.Sprite");
     types.Asset<AudioClip>("eng.AudioClip").Field("length", &AudioClip::length);
-    types.Asset<AnimationClip>("eng.AnimationClip").Field("length", &AnimationClip::length);
+    types.Record<RigPose>("eng.RigPose")
+        .Field("torsoPitch", &RigPose::torsoPitch)
+        .Field("headPitch", &RigPose::headPitch)
+        .Field("armPitchLeft", &RigPose::armPitchLeft)
+        .Field("armPitchRight", &RigPose::armPitchRight)
+        .Field("armSpreadLeft", &RigPose::armSpreadLeft)
+        .Field("armSpreadRight", &RigPose::armSpreadRight)
+        .Field("elbowLeft", &RigPose::elbowLeft)
+        .Field("elbowRight", &RigPose::elbowRight)
+        .Field("legPitchLeft", &RigPose::legPitchLeft)
+        .Field("legPitchRight", &RigPose::legPitchRight)
+        .Field("lift", &RigPose::lift);
+    types.Record<RigKey>("eng.RigKey").Field("time", &RigKey::time).Field("pose", &RigKey::pose);
+    types.Asset<AnimationClip>("eng.AnimationClip")
+        .Field("length", &AnimationClip::length)
+        .Field("loop", &AnimationClip::loop)
+        .Field("keys", &AnimationClip::keys);
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
     types.Component<MeshRenderer>("eng.MeshRenderer").Field("material", &MeshRenderer::material);

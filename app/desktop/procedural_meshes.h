@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/render_frame.h"
+
+namespace vantrel::app {
+
+struct MeshVertex {
+    float position[3];
+    float normal[3];
+};
+
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+// The unit shapes MeshShape names (a tiled box and water share the box).
+MeshData BuildMesh(eng::MeshShape shape);
+// A flat disc of radius 1 in the xz plane, facing up: the blob shadow.
+MeshData BuildDisc();
+
+}  // namespace vantrel::app

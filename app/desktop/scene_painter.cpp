@@ -1,0 +1,323 @@
+#include "app/desktop/scene_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "commons/init/base_game_systems.h"
+#include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
+#include "engine/data/catalogue.h"
+#include "engine/data/layers.h"
+#include "engine/object/scene_object.h"
+#include "engine/object/transform.h"
+#include "engine/object/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "game/gameplay/ball.h"
+#include "game/gameplay/hoop.h"
+#include "game/gameplay/pool_module.h"
+#include "game/gameplay/shooter.h"
+#include "game/look/look_materials.h"
+#include "game/services/level_number.h"
+
+namespace vantrel::app {
+
+namespace {
+
+using eng::Mat4;
+using eng::MeshShape;
+using eng::Vec3;
+using quellon::Vantrel::LookMaterials;
+namespace Commons = quellon::Commons;
+namespace Support = quellon::Vantrel::Support;
+
+// Reads at a glance from the camera's distance: a touch larger than life.
+constexpr float kBallScale = 1.3f;
+
+std::shared_ptr<eng::Material> Load(std::string_view name) {
+    return eng::Assets::Load<eng::Material>(name);
+}
+
+Mat4 Translate(Vec3 position) {
+    return eng::TRS(position, eng::kIdentity, eng::kOne3);
+}
+
+Mat4 Scale(Vec3 scale) {
+    return eng::TRS(eng::kZero3, eng::kIdentity, scale);
+}
+
+// Spherical: down at 0, forward and up with pitch, out to the side (sign) with spread.
+Vec3 LimbDirection(float pitchDegrees, float spreadDegrees, float side) {
+    const float pitch = eng::kDeg2Rad * pitchDegrees;
+    const float spread = eng::kDeg2Rad * spreadDegrees;
+    return {side * std::sin(spread), -std::cos(spread) * std::cos(pitch), std::cos(spread) * std::sin(pitch)};
+}
+
+// The pitch of the torso about the rig's x axis: positive leans the chest forward.
+Vec3 LeanPoint(Vec3 fromPelvis, float pitchDegrees) {
+    const float pitch = eng::kDeg2Rad * pitchDegrees;
+    return {fromPelvis.x, fromPelvis.y * std::cos(pitch) - fromPelvis.z * std::sin(pitch),
+            fromPelvis.y * std::sin(pitch) + fromPelvis.z * std::cos(pitch)};
+}
+
+bool IsDynamic(const eng::RigidBody* body) {
+    return body != nullptr && !body->IsKinematic();
+}
+
+}  // namespace
+
+ScenePainter::ScenePainter()
+    : deck_(Load(LookMaterials::kDeck)),
+      water_(Load(LookMaterials::kWater)),
+      rim_(Load(LookMaterials::kRim)),
+      backboard_(Load(LookMaterials::kBackboard)),
+      net_(Load(LookMaterials::kNet)),
+      post_(Load(LookMaterials::kPost)),
+      prop_(Load(LookMaterials::kProp)),
+      hair_(Load(LookMaterials::kHair)),
+      sky_(Load(LookMaterials::kDefaultSky)),
+      uiText_(Load(LookMaterials::kUiText)),
+      uiShadow_(Load(LookMaterials::kUiShadow)),
+      groundLayer_(eng::Layers::IndexOf("Ground")) {
+    for (std::size_t i = 0; i < skins_.size(); ++i) {
+        skins_[i] = Load(LookMaterials::kSkins[i]);
+        swimwear_[i] = Load(LookMaterials::kSwimwear[i]);
+    }
+}
+
+void ScenePainter::Paint(const eng::World& world, eng::RenderFrame& frame) {
+    frame_ = &frame;
+    frame.Clear();
+    surfaces_.clear();
+    pendingShadows_.clear();
+    shooters_ = 0;
+    if (const eng::Camera* camera = eng::Camera::Main()) frame.camera = camera->Pose();
+    frame.lighting.skyTop = sky_->color;
+    frame.lighting.skyHorizon = sky_->secondaryColor;
+    frame.seconds = static_cast<float>(eng::Time::RealTimeSinceStartup());
+    for (const auto& scene : world.Scenes()) {
+        if (scene->IsUnloading()) continue;
+        for (const auto& root : scene->Roots())
+            Visit(*root, Mat4(1.0f), {});
+    }
+    PaintLevelNumber();
+    for (eng::BlobShadow shadow : pendingShadows_) {
+        const float ground = GroundBelow(shadow.ground);
+        const float height = std::max(0.0f, shadow.ground.y - ground);
+        // Higher up, the shadow spreads and fades.
+        shadow.strength = 0.38f / (1.0f + 0.35f * height);
+        shadow.radius *= 1.0f + 0.12f * height;
+        shadow.ground.y = ground;
+        frame.shadows.push_back(shadow);
+    }
+    frame_ = nullptr;
+}
+
+void ScenePainter::PaintLevelNumber() {
+    if (Commons::Init::BaseGameSystems::LevelSystem() == nullptr) return;
+    const int level = Support::CurrentLevelNumber();
+    // Made again only when the level changes.
+    if (level != shownLevel_) {
+        shownLevel_ = level;
+        levelText_ = "Level " + std::to_string(level);
+    }
+    // 96 px of a 1920 px tall reference screen, below the top safe margin, with a soft shadow.
+    constexpr float kHeight = 96.0f / 1920.0f;
+    constexpr eng::Vec2 kAnchor{0.5f, 0.075f};
+    frame_->texts.push_back({levelText_, kAnchor + eng::Vec2(0.0f, 0.004f), kHeight, uiShadow_->color});
+    frame_->texts.push_back({levelText_, kAnchor, kHeight, uiText_->color});
+}
+
+void ScenePainter::Visit(const eng::SceneObject& object, const Mat4& parent, Context context) {
+    if (!object.ActiveSelf()) return;
+    const eng::Transform& transform = object.GetTransform();
+    Mat4 world = parent * transform.LocalMatrix();
+    const auto* body = object.GetComponent<eng::RigidBody>();
+    // A body under physics draws where it is between two steps, so slow motion stays smooth.
+    if (IsDynamic(body)) {
+        world = eng::TRS(body->InterpolatedPosition(), body->InterpolatedRotation(), transform.LossyScale());
+    }
+
+    if (const auto* shooter = object.GetComponent<quellon::Shooter>()) {
+        context.shooter = shooter;
+        context.shooterIndex = shooters_++;
+    }
+    if (const auto* ball = object.GetComponent<quellon::Ball>()) context.ball = ball;
+    if (const auto* hoop = object.GetComponent<quellon::Hoop>()) {
+        context.hoop = hoop;
+        PaintHoop(world);
+    }
+
+    bool drawn = false;
+    if (context.shooter != nullptr && &transform == context.shooter->CharacterRoot()) {
+        PaintRig(object.GetComponent<eng::Animator>(), world, context.shooterIndex);
+        drawn = true;
+    }
+    if (const auto* renderer = object.GetComponent<eng::MeshRenderer>(); renderer != nullptr && !drawn) {
+        if (context.ball != nullptr) {
+            const auto* sphere = object.GetComponent<eng::SphereCollider>();
+            PaintBall(world, renderer->material.get(), sphere != nullptr ? sphere->Radius() : 0.12f);
+        } else {
+            const eng::Color color = renderer->material ? renderer->material->color : prop_->color;
+            Add(MeshShape::Box, world, color);
+        }
+        drawn = true;
+    }
+    // A player's and the ball's colliders are what their shapes already show.
+    if (!drawn && context.shooter == nullptr && context.ball == nullptr)
+        PaintColliders(object, world, context);
+
+    for (const auto& child : object.Children())
+        Visit(*child, world, context);
+}
+
+void ScenePainter::PaintColliders(const eng::SceneObject& object, const Mat4& world, const Context& context) {
+    const bool ground = object.Layer() == groundLayer_;
+    for (const auto& component : object.Components()) {
+        if (const auto* box = dynamic_cast<const eng::BoxCollider*>(component.get())) {
+            const Mat4 model = world * Translate(box->Center()) * Scale(box->Size());
+            if (box->IsTrigger()) {
+                if (object.GetComponent<quellon::PoolModule>() == nullptr) continue;
+                Add(MeshShape::Water, model, water_->color, water_->secondaryColor);
+                AddSurface(world, box->Center(), box->Size());
+            } else if (ground) {
+                Add(MeshShape::TiledBox, model, deck_->color, deck_->secondaryColor);
+                AddSurface(world, box->Center(), box->Size());
+            } else {
+                Add(MeshShape::Box, model, (context.hoop != nullptr ? backboard_ : prop_)->color);
+            }
+        } else if (const auto* sphere = dynamic_cast<const eng::SphereCollider*>(component.get())) {
+            if (sphere->IsTrigger()) continue;
+            Add(MeshShape::Sphere, world * Translate(sphere->Center()) * Scale(Vec3(2.0f * sphere->Radius())),
+                prop_->color);
+        } else if (const auto* capsule = dynamic_cast<const eng::CapsuleCollider*>(component.get())) {
+            if (capsule->IsTrigger()) continue;
+            const float r = capsule->Radius();
+            const float half = std::max(0.0f, capsule->Height() * 0.5f - r);
+            const Vec3 c = capsule->Center();
+            Segment(eng::TransformPoint(world, c - Vec3(0, half, 0)),
+                    eng::TransformPoint(world, c + Vec3(0, half, 0)), r, prop_->color);
+        }
+    }
+}
+
+void ScenePainter::PaintRig(const eng::Animator* animator, const Mat4& root, int index) {
+    eng::RigPose pose;
+    if (animator != nullptr) {
+        if (const eng::AnimationClip* clip = animator->CurrentClip(0))
+            pose = clip->SampleNormalized(animator->NormalizedTime(0));
+    }
+    const std::size_t pick = static_cast<std::size_t>(index);
+    const eng::Color& skin = skins_[pick % skins_.size()]->color;
+    // Neighbours never share a colour: the swimwear steps on with a different stride.
+    const eng::Color& swim = swimwear_[(pick * 3 + 1) % swimwear_.size()]->color;
+    const auto at = [&](Vec3 local) { return eng::TransformPoint(root, local); };
+
+    const Vec3 pelvis{0.0f, 0.95f + pose.lift, 0.0f};
+    const Vec3 chest = pelvis + LeanPoint({0.0f, 0.48f, 0.0f}, pose.torsoPitch);
+    const Vec3 neck = pelvis + LeanPoint({0.0f, 0.7f, 0.0f}, pose.torsoPitch);
+    const Vec3 head = neck + LeanPoint({0.0f, 0.2f, 0.0f}, pose.torsoPitch + pose.headPitch);
+
+    // Legs, with the trunks over their tops.
+    for (const float side : {-1.0f, 1.0f}) {
+        const float pitch = side < 0 ? pose.legPitchLeft : pose.legPitchRight;
+        const Vec3 hip = pelvis + Vec3(0.12f * side, -0.05f, 0.0f);
+        const Vec3 dir = LimbDirection(pitch, 4.0f, side);
+        Segment(at(hip), at(hip + dir * 0.82f), 0.1f, skin);
+        Segment(at(hip), at(hip + dir * 0.28f), 0.125f, swim);
+    }
+    // Torso: a chunky rounded trunk, the trunks' waistband at its bottom.
+    Segment(at(pelvis + LeanPoint({0.0f, 0.12f, 0.0f}, pose.torsoPitch)), at(chest), 0.24f, skin);
+    Segment(at(pelvis - Vec3(0.1f, 0.0f, 0.0f)), at(pelvis + Vec3(0.1f, 0.0f, 0.0f)), 0.2f, swim);
+    if (index % 2 == 1) {
+        // A swimsuit top in the same colour.
+        Segment(at(pelvis + LeanPoint({-0.08f, 0.42f, 0.0f}, pose.torsoPitch)),
+                at(pelvis + LeanPoint({0.08f, 0.42f, 0.0f}, pose.torsoPitch)), 0.215f, swim);
+    }
+    Segment(at(chest), at(neck), 0.08f, skin);
+    // Arms: upper arm and forearm, bent at the elbow.
+    for (const float side : {-1.0f, 1.0f}) {
+        const bool left = side < 0;
+        const float pitch = left ? pose.armPitchLeft : pose.armPitchRight;
+        const float spread = left ? pose.armSpreadLeft : pose.armSpreadRight;
+        const float elbow = left ? pose.elbowLeft : pose.elbowRight;
+        const Vec3 shoulder = pelvis + LeanPoint({0.27f * side, 0.56f, 0.0f}, pose.torsoPitch);
+        const Vec3 elbowAt = shoulder + LimbDirection(pitch + pose.torsoPitch, spread, side) * 0.32f;
+        const Vec3 hand = elbowAt + LimbDirection(pitch + pose.torsoPitch + elbow, spread, side) * 0.3f;
+        Segment(at(shoulder), at(elbowAt), 0.075f, skin);
+        Segment(at(elbowAt), at(hand), 0.065f, skin);
+    }
+    // Head about a fifth of the height, hair on the back and top.
+    Add(MeshShape::Sphere, root * Translate(head) * Scale(Vec3(0.4f)), skin);
+    Add(MeshShape::Sphere,
+        root * Translate(head + Vec3(0.0f, 0.05f, -0.035f)) * Scale(Vec3(0.39f, 0.34f, 0.38f)), hair_->color);
+    AddShadow(at(pelvis - Vec3(0.0f, 0.95f, 0.0f)), 0.42f);
+}
+
+void ScenePainter::PaintBall(const Mat4& world, const eng::Material* material, float radius) {
+    const eng::Color color = material != nullptr ? material->color : prop_->color;
+    const eng::Color seams = material != nullptr ? material->secondaryColor : eng::kBlack;
+    const float diameter = 2.0f * radius * kBallScale;
+    Add(MeshShape::Sphere, world * Scale(Vec3(diameter)), color);
+    // Two seam rings, crossing, turn with the ball.
+    const float ring = diameter * 1.015f;
+    Add(MeshShape::Torus, world * Scale(Vec3(ring)), seams);
+    Add(MeshShape::Torus, world * eng::TRS(eng::kZero3, eng::Euler(0.0f, 0.0f, 90.0f), Vec3(ring)), seams);
+    AddShadow(eng::TransformPoint(world, eng::kZero3), diameter * 0.6f);
+}
+
+void ScenePainter::PaintHoop(const Mat4& world) {
+    // The rim in front of the backboard, the net hanging from it, the post behind.
+    const Vec3 rim{0.0f, 0.0f, -0.3f};
+    Add(MeshShape::Torus, world * Translate(rim) * Scale(Vec3(0.62f, 1.4f, 0.62f)), rim_->color);
+    Add(MeshShape::Cone,
+        world * Translate(rim + Vec3(0.0f, -0.22f, 0.0f)) * Scale(Vec3(0.56f, -0.42f, 0.56f)), net_->color);
+    Segment(eng::TransformPoint(world, {0.0f, 0.0f, 0.02f}), eng::TransformPoint(world, {0.0f, 0.0f, 0.12f}),
+            0.03f, rim_->color);
+    const Vec3 top = eng::TransformPoint(world, {0.0f, 0.55f, 0.3f});
+    Segment(top, {top.x, -1.2f, top.z}, 0.09f, post_->color);
+    Segment(eng::TransformPoint(world, {0.0f, 0.55f, 0.14f}), top, 0.07f, post_->color);
+}
+
+void ScenePainter::Segment(Vec3 from, Vec3 to, float radius, const eng::Color& color) {
+    const Vec3 along = to - from;
+    const float length = eng::Length(along);
+    const float d = 2.0f * radius;
+    if (length > 1e-4f) {
+        const eng::Quat turn = eng::FromToRotation(eng::kUp, along / length);
+        Add(MeshShape::Cylinder, eng::TRS((from + to) * 0.5f, turn, {d, length, d}), color);
+    }
+    Add(MeshShape::Sphere, eng::TRS(from, eng::kIdentity, Vec3(d)), color);
+    Add(MeshShape::Sphere, eng::TRS(to, eng::kIdentity, Vec3(d)), color);
+}
+
+void ScenePainter::Add(MeshShape shape, const Mat4& model, const eng::Color& color,
+                       const eng::Color& secondary) {
+    frame_->items.push_back({shape, model, color, secondary});
+}
+
+void ScenePainter::AddSurface(const Mat4& world, Vec3 center, Vec3 size) {
+    const Vec3 a = eng::TransformPoint(world, center - size * 0.5f);
+    const Vec3 b = eng::TransformPoint(world, center + size * 0.5f);
+    surfaces_.push_back({glm::min(a, b), glm::max(a, b)});
+}
+
+void ScenePainter::AddShadow(Vec3 above, float radius) {
+    pendingShadows_.push_back({above, radius, 0.0f});
+}
+
+float ScenePainter::GroundBelow(Vec3 point) const {
+    float best = -1e9f;
+    for (const Surface& surface : surfaces_) {
+        const bool inside = point.x >= surface.min.x && point.x <= surface.max.x &&
+                            point.z >= surface.min.z && point.z <= surface.max.z &&
+                            surface.max.y <= point.y + 0.05f;
+        if (inside) best = std::max(best, surface.max.y);
+    }
+    return best > -1e8f ? best : 0.0f;
+}
+
+}  // namespace vantrel::app

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/data/asset.h"
+#include "engine/render/render_frame.h"
+
+namespace eng {
+class Animator;
+class SceneObject;
+class World;
+}  // namespace eng
+
+namespace quellon {
+class Ball;
+class Hoop;
+class Shooter;
+}  // namespace quellon
+
+namespace vantrel::app {
+
+// Turns what the loaded scenes hold into a frame to draw: the level's colliders become the deck and
+// the water, the game's actors their procedural shapes (players as rigs posed from their clips), and
+// anything else with a mesh renderer or a solid collider a plain shape, so new content still shows.
+class ScenePainter {
+  public:
+    // Resolves the look's materials by name once, from the bound catalogue.
+    ScenePainter();
+
+    void Paint(const eng::World& world, eng::RenderFrame& frame);
+
+  private:
+    struct Context {
+        const quellon::Shooter* shooter = nullptr;
+        int shooterIndex = 0;
+        const quellon::Ball* ball = nullptr;
+        const quellon::Hoop* hoop = nullptr;
+    };
+    // Top faces that shadows land on: the deck and the water.
+    struct Surface {
+        eng::Vec3 min;
+        eng::Vec3 max;
+    };
+
+    void Visit(const eng::SceneObject& object, const eng::Mat4& parent, Context context);
+    void PaintColliders(const eng::SceneObject& object, const eng::Mat4& world, const Context& context);
+    void PaintRig(const eng::Animator* animator, const eng::Mat4& root, int index);
+    void PaintBall(const eng::Mat4& world, const eng::Material* material, float radius);
+    void PaintHoop(const eng::Mat4& world);
+    void Segment(eng::Vec3 from, eng::Vec3 to, float radius, const eng::Color& color);
+    void Add(eng::MeshShape shape, const eng::Mat4& model, const eng::Color& color,
+             const eng::Color& secondary = eng::kWhite);
+    void AddSurface(const eng::Mat4& world, eng::Vec3 center, eng::Vec3 size);
+    void AddShadow(eng::Vec3 above, float radius);
+    float GroundBelow(eng::Vec3 point) const;
+
+    void PaintLevelNumber();
+
+    std::shared_ptr<eng::Material> deck_, water_, rim_, backboard_, net_, post_, prop_, hair_, sky_, uiText_,
+        uiShadow_;
+    std::array<std::shared_ptr<eng::Material>, 4> skins_;
+    std::array<std::shared_ptr<eng::Material>, 4> swimwear_;
+    int groundLayer_ = 0;
+    int shownLevel_ = 0;
+    std::string levelText_;
+    eng::RenderFrame* frame_ = nullptr;
+    int shooters_ = 0;
+    std::vector<Surface> surfaces_;
+    // Placed once every surface is known.
+    std::vector<eng::BlobShadow> pendingShadows_;
+};
+
+}  // namespace vantrel::app

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/command_line.h"
+
+namespace vantrel::app {
+
+// Plays as the headless runner does (same clock, script or bot, seed), then draws the last frame
+// offscreen at the --screen size and writes it as a PNG. kNoGraphics when no GL context can be made.
+int RunScreenshot(const RunOptions& options);
+
+}  // namespace vantrel::app

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/camera/camera_pose.h"
+#include "engine/math/color.h"
+#include "engine/math/matrix.h"
+#include "engine/math/vector.h"
+
+namespace eng {
+
+// The shapes a renderer builds once and draws scaled; each spans a unit box centred on the origin
+// (the torus is a ring of outer diameter 1 in the xz plane; the cone is open, narrowing upwards to half
+// its base). A tiled box is a box with grout lines in the second colour; water is a box whose top moves.
+enum class MeshShape { Box, TiledBox, Sphere, Cylinder, Torus, Cone, Water };
+
+struct DrawItem {
+    MeshShape shape = MeshShape::Box;
+    Mat4 model{1.0f};
+    Color color = kWhite;
+    // Water: the shallow colour at its edges; a tiled box: the grout.
+    Color secondaryColor = kWhite;
+};
+
+// A soft dark disc on the ground under something in the air.
+struct BlobShadow {
+    Vec3 ground{0.0f, 0.0f, 0.0f};
+    float radius = 0.5f;
+    float strength = 0.4f;  // 0 to 1, at the centre
+};
+
+// A line of text over the picture, centred on its anchor (fractions of the viewport, origin top-left),
+// its letters `height` of the viewport's height tall. Short texts fit the string's own buffer, so a
+// steady frame does not allocate.
+struct TextItem {
+    std::string text;
+    Vec2 anchor{0.5f, 0.5f};
+    float height = 0.05f;
+    Color color = kBlack;
+};
+
+struct Lighting {
+    Color skyTop{0.36f, 0.72f, 0.96f, 1.0f};
+    Color skyHorizon{0.85f, 0.95f, 1.0f, 1.0f};
+    Vec3 toLight{-0.45f, 0.77f, -0.45f};  // towards the key light, unit length
+    Color lightColor{1.0f, 0.96f, 0.88f, 1.0f};
+    float ambient = 0.45f;
+    // Towards the horizon colour, linear between these distances from the camera.
+    float fogStart = 40.0f;
+    float fogEnd = 140.0f;
+};
+
+// Everything one frame draws, built by the game's side without knowing how it is drawn. Reused from
+// frame to frame, so a steady frame does not allocate.
+struct RenderFrame {
+    CameraPose camera;
+    float nearClip = 0.3f;
+    float farClip = 400.0f;
+    Lighting lighting;
+    float seconds = 0.0f;  // drives the water
+    std::vector<DrawItem> items;
+    std::vector<BlobShadow> shadows;
+    std::vector<TextItem> texts;
+
+    void Clear() {
+        items.clear();
+        shadows.clear();
+        texts.clear();
+    }
+};
+
+// Draws a frame into the current target's viewport. Implementations own their device resources.
+class IRenderer {
+  public:
+    virtual ~IRenderer() = default;
+    virtual void Render(const RenderFrame& frame, int viewportWidth, int viewportHeight) = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace quellon::Vantrel {
+
+// The materials the desktop draws the level's own shapes with (everything a scene does not colour
+// itself), by resource name.
+struct LookMaterials {
+    static constexpr std::string_view kDeck = "Look/Deck";
+    static constexpr std::string_view kWater = "Look/Water";
+    static constexpr std::string_view kRim = "Look/HoopRim";
+    static constexpr std::string_view kBackboard = "Look/Backboard";
+    static constexpr std::string_view kNet = "Look/Net";
+    static constexpr std::string_view kPost = "Look/Post";
+    static constexpr std::string_view kProp = "Look/Prop";
+    static constexpr std::string_view kHair = "Look/Hair";
+    // Text on the picture and its soft drop shadow.
+    static constexpr std::string_view kUiText = "Look/UiText";
+    static constexpr std::string_view kUiShadow = "Look/UiShadow";
+    static constexpr std::string_view kDefaultSky = "Zones/SkyDay";
+    // Picked per character, in the order the characters stand in the level.
+    static constexpr std::array<std::string_view, 4> kSkins = {"Look/Skin1", "Look/Skin2", "Look/Skin3",
+                                                               "Look/Skin4"};
+    static constexpr std::array<std::string_view, 4> kSwimwear = {"Look/Swim1", "Look/Swim2", "Look/Swim3",
+                                                                  "Look/Swim4"};
+};
+
+}  // namespace quellon::Vantrel

@@ -1,0 +1,166 @@
+#include "app/desktop/gl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/desktop/gl_context.h"
+#include "app/desktop/offscreen_target.h"
+#include "engine/math/matrix.h"
+
+namespace vantrel::app {
+namespace {
+
+constexpr int kWidth = 90;
+constexpr int kHeight = 160;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A fixture frame seen from the origin along +z: the ball straight ahead, a player-sized box to the
+// left, the hoop's rim to the right and up, the sky behind. Distinct colours, so each is found by hue.
+eng::RenderFrame FixtureFrame() {
+    eng::RenderFrame frame;
+    frame.camera.position = {0.0f, 0.0f, 0.0f};
+    frame.camera.rotation = eng::kIdentity;
+    frame.camera.fieldOfView = 60.0f;
+    frame.lighting.skyTop = {0.1f, 0.2f, 0.9f, 1.0f};
+    frame.lighting.skyHorizon = {0.1f, 0.2f, 0.9f, 1.0f};
+    frame.lighting.fogStart = 1000.0f;
+    frame.lighting.fogEnd = 2000.0f;
+    const auto item = [](eng::MeshShape shape, eng::Vec3 at, eng::Vec3 size, eng::Color color) {
+        return eng::DrawItem{shape, eng::TRS(at, eng::kIdentity, size), color, color};
+    };
+    frame.items.push_back(
+        item(eng::MeshShape::Sphere, {0.0f, 0.0f, 10.0f}, eng::Vec3(1.2f), {0.95f, 0.5f, 0.1f, 1}));
+    frame.items.push_back(
+        item(eng::MeshShape::Box, {-2.0f, 0.0f, 10.0f}, {0.8f, 3.0f, 0.8f}, {0.1f, 0.9f, 0.2f, 1}));
+    frame.items.push_back(
+        item(eng::MeshShape::Torus, {2.0f, 3.0f, 10.0f}, {1.5f, 1.5f, 1.5f}, {0.95f, 0.1f, 0.1f, 1}));
+    return frame;
+}
+
+// Where a point in front of the camera lands, in pixels from the top-left.
+std::pair<int, int> Project(eng::Vec3 p) {
+    const float halfHeight = std::tan(eng::kDeg2Rad * 30.0f);
+    const float aspect = static_cast<float>(kWidth) / kHeight;
+    const float x = p.x / (p.z * halfHeight * aspect);
+    const float y = p.y / (p.z * halfHeight);
+    return {static_cast<int>((x * 0.5f + 0.5f) * kWidth), static_cast<int>((0.5f - y * 0.5f) * kHeight)};
+}
+
+class GlRendererTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string problem;
+        gl_ = GlContext::OpenOffscreen(problem);
+        if (!gl_) GTEST_SKIP() << "no OpenGL 3.3 core context can be made here at all: " << problem;
+    }
+
+    Rgb At(const std::vector<std::uint8_t>& pixels, std::pair<int, int> xy) const {
+        const auto i =
+            (static_cast<std::size_t>(xy.second) * kWidth + static_cast<std::size_t>(xy.first)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+
+    std::unique_ptr<GlContext> gl_;
+};
+
+TEST_F(GlRendererTest, DrawsEachShapeWhereTheCameraShowsItInItsColour) {
+    GlRenderer renderer;
+    const OffscreenTarget target(kWidth, kHeight);
+    target.Bind();
+    renderer.Render(FixtureFrame(), kWidth, kHeight);
+    const std::vector<std::uint8_t> pixels = target.ReadPixels();
+
+    const Rgb ball = At(pixels, Project({0.0f, 0.0f, 10.0f}));
+    EXPECT_GT(ball.r, ball.g) << "orange ball ahead";
+    EXPECT_GT(ball.g, ball.b);
+    EXPECT_GT(ball.r, 150);
+
+    // A mirrored projection would put the player on the right.
+    const Rgb player = At(pixels, Project({-2.0f, 0.0f, 10.0f}));
+    EXPECT_GT(player.g, player.r + 80) << "green player on the left";
+    EXPECT_GT(player.g, player.b + 80);
+    const Rgb mirror = At(pixels, Project({2.0f, 0.0f, 10.0f}));
+    EXPECT_LT(mirror.g, mirror.b) << "nothing green on the right";
+
+    // The rim is a ring: its front edge, not its hole.
+    const Rgb rim = At(pixels, Project({2.0f, 3.0f, 10.0f - 0.72f}));
+    const Rgb hole = At(pixels, Project({2.0f, 3.0f, 10.0f}));
+    EXPECT_GT(rim.r, rim.g + 80) << "red rim";
+    EXPECT_GT(hole.b, hole.r) << "the sky through the hoop";
+
+    const Rgb sky = At(pixels, {kWidth / 2, 2});
+    EXPECT_NEAR(sky.r, 0.1 * 255, 3);
+    EXPECT_NEAR(sky.g, 0.2 * 255, 3);
+    EXPECT_NEAR(sky.b, 0.9 * 255, 3);
+}
+
+TEST_F(GlRendererTest, ShadowsDarkenTheGroundAndGlassLetItShowThrough) {
+    GlRenderer renderer;
+    const OffscreenTarget target(kWidth, kHeight);
+    eng::RenderFrame frame;
+    frame.camera.position = {0.0f, 4.0f, 0.0f};
+    frame.camera.rotation = eng::Euler(30.0f, 0.0f, 0.0f);
+    frame.lighting.fogStart = 1000.0f;
+    frame.lighting.fogEnd = 2000.0f;
+    const eng::Color white{0.9f, 0.9f, 0.9f, 1.0f};
+    frame.items.push_back(
+        {eng::MeshShape::Box, eng::TRS({0, -0.5f, 10}, eng::kIdentity, {20, 1, 20}), white, white});
+    const auto groundPixel = [&] {
+        target.Bind();
+        renderer.Render(frame, kWidth, kHeight);
+        const auto pixels = target.ReadPixels();
+        // The camera looks 30° down from 4 up: the ground under its axis is 4 / tan 30° ahead.
+        return At(pixels, {kWidth / 2, kHeight / 2});
+    };
+    const Rgb plain = groundPixel();
+    frame.shadows.push_back({{0.0f, 0.0f, 4.0f / std::tan(eng::kDeg2Rad * 30.0f)}, 1.0f, 0.5f});
+    const Rgb shaded = groundPixel();
+    EXPECT_LT(shaded.r + 40, plain.r) << "a blob shadow at its centre";
+
+    frame.shadows.clear();
+    const eng::Color glass{1.0f, 0.0f, 0.0f, 0.5f};
+    frame.items.push_back({eng::MeshShape::Box,
+                           eng::TRS({0, 2.5f, 2.6f}, eng::Euler(30.0f, 0.0f, 0.0f), {2, 2, 0.1f}), glass,
+                           glass});
+    const Rgb through = groundPixel();  // a plate 3 ahead on the camera's axis, facing it
+    EXPECT_GT(through.r, through.g + 40) << "tinted red";
+    EXPECT_GT(through.g, 60) << "with the ground showing through";
+}
+
+TEST_F(GlRendererTest, WritesTextCentredOnItsAnchor) {
+    GlRenderer renderer;
+    const OffscreenTarget target(kWidth, kHeight);
+    eng::RenderFrame frame = FixtureFrame();
+    frame.items.clear();
+    frame.texts.push_back({"88", {0.5f, 0.25f}, 0.1f, {1.0f, 1.0f, 1.0f, 1.0f}});
+    target.Bind();
+    renderer.Render(frame, kWidth, kHeight);
+    const std::vector<std::uint8_t> pixels = target.ReadPixels();
+    int left = kWidth, right = -1, top = kHeight, bottom = -1;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgb c = At(pixels, {x, y});
+            if (c.r < 200 || c.g < 200) continue;  // the sky is deep blue; the letters white
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GE(right, 0) << "no letters drawn";
+    EXPECT_NEAR((left + right) / 2.0, kWidth * 0.5, 3.0);
+    EXPECT_NEAR((top + bottom) / 2.0, kHeight * 0.25, 3.0);
+    EXPECT_NEAR(bottom - top + 1, kHeight * 0.1, 4.0) << "letters a tenth of the height tall";
+}
+
+}  // namespace
+}  // namespace vantrel::app

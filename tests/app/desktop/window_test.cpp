@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <stb/stb_image.h>
+
+#include "support/run_game.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testsupport::RunResult;
+
+// Level 1 at 720x1280: the first shooter holds the ball from frame 139; a drag of 25 pixels to the
+// right aims at the second shooter, who catches it.
+constexpr const char* kPass =
+    "screen 720x1280 step 0.016666666666666666\n"
+    "170 began 360 400\n"
+    "175 moved 372 400\n"
+    "180 moved 385 400\n"
+    "195 ended 385 400\n";
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool HaveVirtualDisplay() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+// Mesa's GL driver leaves memory behind at exit that a sanitizer build cannot attribute (see
+// leak_check_off_for_gl.cpp); other builds ignore the option.
+constexpr const char* kGlEnvironment = "ASAN_OPTIONS=detect_leaks=0";
+
+// Under a virtual display of its own, bounded in time so a stuck window cannot hang the run.
+RunResult RunWindow(const std::string& arguments) {
+    return testsupport::RunGameUnder(
+        std::string(kGlEnvironment) + " timeout 120 xvfb-run -a -s '-screen 0 1024x1400x24'",
+        arguments + " 2>&1");
+}
+
+class WindowTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!HaveVirtualDisplay())
+            GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+    }
+    testsupport::TempDir dir_;
+};
+
+TEST_F(WindowTest, PlaysAPassWithMouseEventsAndSavesWhenClosed) {
+    const auto script = dir_.Write("pass.input", kPass);
+    const auto data = dir_.Path() / "data";
+    const auto events = dir_.Path() / "events.jsonl";
+    const RunResult run = RunWindow("--level 0 --seed 7 --frames 400 --mouse-script " + script.string() +
+                                    " --data-dir " + data.string() + " --events " + events.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[Window]"), std::string::npos) << run.output;
+    const std::string log = ReadFile(events);
+    EXPECT_NE(log.find(R"("event":"Shooter.OnBallReceived","args":{"shooter":"Shooter_2")"),
+              std::string::npos)
+        << "the drag through the window passed the ball\n"
+        << log;
+    EXPECT_TRUE(std::filesystem::exists(data / "playerData.dat")) << "closing the window saved";
+}
+
+TEST_F(WindowTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameEvents) {
+    const auto script = dir_.Write("pass.input", kPass);
+    const auto recording = dir_.Path() / "session.input";
+    const auto windowEvents = dir_.Path() / "window.jsonl";
+    const auto replayEvents = dir_.Path() / "replay.jsonl";
+    const RunResult window = RunWindow("--level 0 --seed 11 --frames 400 --mouse-script " + script.string() +
+                                       " --record " + recording.string() + " --data-dir " +
+                                       (dir_.Path() / "a").string() + " --events " + windowEvents.string());
+    ASSERT_EQ(window.exitCode, 0) << window.output;
+    const RunResult replay = testsupport::RunGame(
+        "--headless --level 0 --seed 11 --frames 400 --screen 720x1280 --script " + recording.string() +
+        " --data-dir " + (dir_.Path() / "b").string() + " --events " + replayEvents.string() + " 2>&1");
+    ASSERT_EQ(replay.exitCode, 0) << replay.output;
+    const std::string recorded = ReadFile(windowEvents);
+    EXPECT_NE(recorded.find("Shooter.OnBallReceived"), std::string::npos);
+    EXPECT_EQ(ReadFile(replayEvents), recorded);
+}
+
+// The picture of a level in play: the sky's top is the default sky's, and the ball is in it.
+TEST(ScreenshotTest, DrawsALevelInPlayWithTheDefaultSkyAndTheBall) {
+    testsupport::TempDir dir;
+    const auto picture = dir.Path() / "level.png";
+    const RunResult run = testsupport::RunGameUnder(
+        kGlEnvironment, "--screenshot " + picture.string() +
+                            " --level 0 --frames 175 --autoplay --screen 180x320 --data-dir " +
+                            (dir.Path() / "data").string() + " 2>&1");
+    if (run.exitCode == 4) GTEST_SKIP() << "no OpenGL context can be made here at all:\n" << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(picture.string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(width, 180);
+    EXPECT_EQ(height, 320);
+    // Near the top the sky is between Zones/SkyDay's top (#5DB8F5) and horizon (#D8F1FF), nearer the top.
+    const unsigned char* sky = pixels + (2 * width + width / 2) * 3;
+    EXPECT_GE(sky[0], 0x5D - 3);
+    EXPECT_LE(sky[0], 0xD8 - 30);
+    EXPECT_GE(sky[1], 0xB8 - 3);
+    EXPECT_LE(sky[1], 0xF1);
+    EXPECT_GE(sky[2], 0xF5 - 3);
+    int ballPixels = 0;  // the beach ball's yellow: strong red and green, little blue
+    for (int i = 0; i < width * height; ++i) {
+        const int r = pixels[i * 3], g = pixels[i * 3 + 1], b = pixels[i * 3 + 2];
+        if (r > 200 && g > 150 && b < 90) ++ballPixels;
+    }
+    stbi_image_free(pixels);
+    EXPECT_GT(ballPixels, 20);
+}
+
+}  // namespace
