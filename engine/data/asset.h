@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,9 +28,16 @@ class Material final : public Asset {};
 
 class Sprite final : public Asset {};
 
+// A sound: from a WAV file (samples filled), or an asset with only a length (silent, for timing).
 class AudioClip final : public Asset {
   public:
     float length = 0.0f;  // seconds
+    int sampleRate = 44100;
+    int channels = 1;  // 1 or 2, interleaved
+    std::vector<float> samples;
+
+    // Frames the clip lasts: its samples, or its length at its rate when it has none.
+    std::int64_t FrameCount() const;
 };
 
 class AnimationClip final : public Asset {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/animation/animation_registration.h"
+#include "engine/audio/audio_registration.h"
 #include "engine/camera/camera_registration.h"
 #include "engine/core/errors.h"
 #include "engine/physics/physics_registration.h"
@@ -139,6 +140,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     types.Component<MeshRenderer>("eng.MeshRenderer").Field("material", &MeshRenderer::material);
     RegisterCameraTypes(types);
+    RegisterAudioTypes(types);
 }
 
 }  // namespace eng
