@@ -48,7 +48,8 @@ std::optional<CommandLineError> ParseABOverride(const std::string& text, RunOpti
 const char* Usage() {
     return "usage: vantrel [--headless] [--levels N] [--frames N] [--level I] [--autoplay] [--bot-skill X]\n"
            "               [--seed S] [--dt S] [--screen WxH] [--ab NAME=VALUE]... [--script FILE]\n"
-           "               [--events FILE] [--report FILE] [--data-dir DIR] [--content DIR]\n"
+           "               [--events FILE] [--report FILE] [--audio-out FILE] [--data-dir DIR]\n"
+           "               [--content DIR]\n"
            "       vantrel --print-save FILE\n"
            "       vantrel --check-content [DIR]\n"
            "       vantrel --help";
@@ -129,6 +130,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
                    "Write what each level came to (outcome, deciding event, passes, seconds) and the totals "
                    "to FILE as JSON")
         ->type_name("FILE");
+    std::string audioOutFile;
+    cli.add_option("--audio-out", audioOutFile,
+                   "Write the sound the run mixes to FILE as a 16-bit PCM stereo WAV (replaces FILE)")
+        ->type_name("FILE");
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
                    "Directory of the save and of the local A/B override file abtest.json")
@@ -176,12 +181,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
         return CommandLineError{"--autoplay and --script both play the touches; give one of them"};
     for (const auto& [name, text] :
          {std::pair{"--events", &eventsFile}, std::pair{"--report", &reportFile},
-          std::pair{"--script", &scriptFile}, std::pair{"--data-dir", &dataDir},
-          std::pair{"--content", &contentDir}, std::pair{"--print-save", &printSave}}) {
+          std::pair{"--audio-out", &audioOutFile}, std::pair{"--script", &scriptFile},
+          std::pair{"--data-dir", &dataDir}, std::pair{"--content", &contentDir},
+          std::pair{"--print-save", &printSave}}) {
         if (auto error = path(name, *text)) return *error;
     }
     if (!eventsFile.empty()) options.eventsFile = eventsFile;
     if (!reportFile.empty()) options.reportFile = reportFile;
+    if (!audioOutFile.empty()) options.audioOutFile = audioOutFile;
     if (!scriptFile.empty()) options.scriptFile = scriptFile;
     if (!dataDir.empty()) options.dataDir = dataDir;
     if (!contentDir.empty()) options.contentDir = contentDir;

@@ -1,6 +1,7 @@
 #include "commons/commons_types.h"
 
 #include "commons/analytics/analytics_types.h"
+#include "commons/audio/audio_types.h"
 #include "commons/data/data_types.h"
 #include "commons/init/init_types.h"
 #include "commons/levels/level_events.h"
@@ -18,6 +19,7 @@ void RegisterTypes(eng::TypeRegistry& types) {
     Analytics::RegisterAnalyticsTypes(types);
     Levels::RegisterLevelTypes(types);
     Player::RegisterPlayerTypes(types);
+    Audio::RegisterAudioTypes(types);
 }
 
 void RegisterEvents(eng::EventLog& log) {

@@ -151,6 +151,7 @@ TEST(HeadlessRunnerTest, BadCommandLineIsAUsageError) {
         {"--level -1", "--level"},
         {"--bot-skill 1.5", "--bot-skill"},
         {"--report", "--report"},
+        {"--audio-out", "--audio-out"},
         {"--autoplay --script s.input", "--autoplay and --script"},
     };
     for (const Case& c : cases) {
@@ -168,7 +169,7 @@ TEST(HeadlessRunnerTest, HelpListsEveryOptionAndExitsCleanly) {
     for (const char* option :
          {"--headless", "--frames N", "--levels N", "--level I", "stored level index", "--autoplay",
           "--bot-skill X", "--report FILE", "--seed S", "--dt S=1/60", "--screen WxH=1080x1920",
-          "--ab NAME=VALUE", "--events FILE", "--data-dir DIR", "--content DIR", "--print-save FILE",
+          "--ab NAME=VALUE", "--events FILE", "--audio-out FILE", "--data-dir DIR", "--content DIR", "--print-save FILE",
           "--check-content [DIR]", "--help", "Exit codes"}) {
         EXPECT_NE(run.output.find(option), std::string::npos) << option << "\n" << run.output;
     }
@@ -211,6 +212,16 @@ TEST(HeadlessRunnerTest, AnEventLogThatCannotBeWrittenIsAUsageErrorNamingIt) {
     EXPECT_NE(run.output.find("cannot write the event log"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(events.string()), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[Headless]"), std::string::npos) << "nothing runs unrecorded";
+}
+
+TEST(HeadlessRunnerTest, AnAudioCaptureThatCannotBeWrittenIsAUsageErrorNamingIt) {
+    testsupport::TempDir data;
+    const auto wav = data.Path() / "missing-folder" / "out.wav";
+    const RunResult run =
+        RunGame("--headless --frames 1 --data-dir " + data.Path().string() + " --audio-out " + wav.string());
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("cannot write the audio capture"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(wav.string()), std::string::npos) << run.output;
 }
 
 TEST(HeadlessRunnerTest, TheRunsABFlagsGoOverTheLocalOverrideFile) {
