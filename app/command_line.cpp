@@ -48,7 +48,8 @@ std::optional<CommandLineError> ParseABOverride(const std::string& text, RunOpti
 const char* Usage() {
     return "usage: vantrel [--headless] [--levels N] [--frames N] [--level I] [--autoplay] [--bot-skill X]\n"
            "               [--seed S] [--dt S] [--screen WxH] [--ab NAME=VALUE]... [--script FILE]\n"
-           "               [--events FILE] [--report FILE] [--data-dir DIR] [--content DIR]\n"
+           "               [--events FILE] [--report FILE] [--audio-out FILE] [--data-dir DIR]\n"
+           "               [--content DIR]\n"
            "       vantrel --print-save FILE\n"
            "       vantrel --check-content [DIR]\n"
            "       vantrel --help";
@@ -144,6 +145,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
                    "In the window: play an input script as mouse events through the window's event queue, "
                    "at the script's frame deltas (for tests of the window)")
         ->type_name("FILE");
+    std::string audioOutFile;
+    cli.add_option("--audio-out", audioOutFile,
+                   "Write the sound the run mixes to FILE as a 16-bit PCM stereo WAV (replaces FILE)")
+        ->type_name("FILE");
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
                    "Directory of the save and of the local A/B override file abtest.json")
@@ -205,9 +210,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
     for (const auto& [name, text] :
          {std::pair{"--screenshot", &screenshotFile}, std::pair{"--record", &recordFile},
           std::pair{"--mouse-script", &mouseScriptFile}, std::pair{"--events", &eventsFile},
-          std::pair{"--report", &reportFile}, std::pair{"--script", &scriptFile},
-          std::pair{"--data-dir", &dataDir}, std::pair{"--content", &contentDir},
-          std::pair{"--print-save", &printSave}}) {
+          std::pair{"--report", &reportFile}, std::pair{"--audio-out", &audioOutFile},
+          std::pair{"--script", &scriptFile}, std::pair{"--data-dir", &dataDir},
+          std::pair{"--content", &contentDir}, std::pair{"--print-save", &printSave}}) {
         if (auto error = path(name, *text)) return *error;
     }
     if (!screenshotFile.empty()) options.screenshotFile = screenshotFile;
@@ -215,6 +220,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
     if (!mouseScriptFile.empty()) options.mouseScriptFile = mouseScriptFile;
     if (!eventsFile.empty()) options.eventsFile = eventsFile;
     if (!reportFile.empty()) options.reportFile = reportFile;
+    if (!audioOutFile.empty()) options.audioOutFile = audioOutFile;
     if (!scriptFile.empty()) options.scriptFile = scriptFile;
     if (!dataDir.empty()) options.dataDir = dataDir;
     if (!contentDir.empty()) options.contentDir = contentDir;

@@ -52,6 +52,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> eventsFile;
     // Set by --report: what each level came to, as JSON.
     std::optional<std::filesystem::path> reportFile;
+    // Set by --audio-out: the mix goes to this 16-bit PCM WAV file instead of a device.
+    std::optional<std::filesystem::path> audioOutFile;
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path contentDir;
     // Set by --print-save: print this save file instead of running.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -25,6 +26,8 @@
 #include "engine/input/scripted_input.h"
 #include "game/bot/autoplay_bot.h"
 #include "game/game_types.h"
+#include "platform/audio/sdl_audio_device.h"
+#include "platform/audio/wav_capture_device.h"
 #include "platform/data_directory.h"
 #include "platform/publisher/logging_publisher_sdk.h"
 
@@ -112,6 +115,16 @@ int RunHeadless(const RunOptions& options, Frontend* frontend) {
         }
     }
 
+    std::unique_ptr<eng::IAudioDevice> audioDevice;
+    if (options.audioOutFile) {
+        try {
+            audioDevice = std::make_unique<eng::platform::WavCaptureDevice>(*options.audioOutFile);
+        } catch (const eng::InvalidOperationError&) {
+            std::cerr << "vantrel: cannot write the audio capture " << *options.audioOutFile << '\n';
+            return kUsage;
+        }
+    }
+
     std::optional<eng::ScriptedInput> script;
     if (options.scriptFile) {
         std::string problem;
@@ -138,6 +151,9 @@ int RunHeadless(const RunOptions& options, Frontend* frontend) {
         eng::ManualClock clock;
         eng::Engine engine(clock, {}, &loader);
         engine.GetInput().SetScreenSize(options.screen.width, options.screen.height);
+        // Headless without a capture, the mixer keeps its null device: same clock, no sound card.
+        if (!audioDevice && !options.headless) audioDevice = eng::platform::OpenAudioDeviceOrNull();
+        if (audioDevice) engine.GetAudio().SetDevice(std::move(audioDevice));
         quellon::Vantrel::Bot::AutoplaySettings botSettings;
         botSettings.skill = options.botSkill;
         quellon::Vantrel::Bot::AutoplayBot bot(botSettings);

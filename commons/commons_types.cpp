@@ -1,6 +1,7 @@
 #include "commons/commons_types.h"
 
 #include "commons/analytics/analytics_types.h"
+#include "commons/audio/audio_types.h"
 #include "commons/data/data_types.h"
 #include "commons/extras/spline/spline_types.h"
 #include "commons/init/init_types.h"
@@ -20,6 +21,7 @@ void RegisterTypes(eng::TypeRegistry& types) {
     Levels::RegisterLevelTypes(types);
     Player::RegisterPlayerTypes(types);
     Extras::Spline::RegisterSplineTypes(types);
+    Audio::RegisterAudioTypes(types);
 }
 
 void RegisterEvents(eng::EventLog& log) {

@@ -160,6 +160,7 @@ void Engine::Step() {
     world_.RunRoutines();
     tweens_.Advance();
     world_.RunLateFrame();
+    audio_.Advance(time_.realDelta);
     world_.RunDeferredDestruction();
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/sound_mixer.h"
 #include "engine/events/event.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"
@@ -43,7 +44,7 @@ class ISceneBuilder {
 //      needs at scale 1, ceil(maxDelta / fixedDelta) (17 by default); the game time beyond them is
 //      dropped from the fixed clock
 //   5. first-frame hooks, then per-frame hooks (execution order, then creation order)
-//   6. routines (start order), tweens, late hooks
+//   6. routines (start order), tweens, late hooks, then the sound mix for the frame's real time
 //   7. deferred destruction, in request order
 class Engine {
   public:
@@ -58,6 +59,7 @@ class Engine {
     World& GetWorld() { return world_; }
     PhysicsWorld& GetPhysics() { return physics_; }
     Input& GetInput() { return input_; }
+    SoundMixer& GetAudio() { return audio_; }
     tween::TweenSystem& Tweens() { return tweens_; }
     const EngineSettings& Settings() const { return settings_; }
     void SetSceneBuilder(ISceneBuilder* builder) { sceneBuilder_ = builder; }
@@ -97,6 +99,8 @@ class Engine {
     // Before the world: components leave the simulation as the world frees them.
     PhysicsWorld physics_{settings_.fixedDelta};
     Input input_;
+    // Before the world: sources leave the mix as the world frees them.
+    SoundMixer audio_;
     World world_;
     tween::TweenSystem tweens_{world_};
     double previousReal_ = 0.0;

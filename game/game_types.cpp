@@ -2,6 +2,7 @@
 
 #include "commons/commons_types.h"
 #include "engine/data/type_registry.h"
+#include "game/audio/vantrel_sfx.h"
 #include "game/data/game_data_types.h"
 #include "game/gameplay/gameplay_types.h"
 #include "game/init/init_types.h"
@@ -9,6 +10,7 @@
 #include "game/player/simple_player_entity.h"
 #include "game/services/services_types.h"
 #include "game/ui/level_failure_panel.h"
+#include "game/ui/ui_fx_events.h"
 #include "game/ui/ui_types.h"
 #include "platform/publisher/ab_test_source.h"
 
@@ -25,12 +27,14 @@ void RegisterAllTypes(eng::TypeRegistry& types) {
     ProjectInitializer::UI::RegisterUiTypes(types);
     RegisterServicesTypes(types);
     ProjectInitializer::Gameplay::Player::RegisterPlayerEntityTypes(types);
+    types.Component<Audio::VantrelSfx>("quellon.Vantrel.Audio.VantrelSfx");
 }
 
 void RegisterAllEvents(eng::EventLog& log) {
     quellon::Commons::RegisterEvents(log);
     RegisterGameplayEvents(log);
     ProjectInitializer::UI::LevelFailurePanel::RegisterEvents(log);
+    UIFxEvents::RegisterEvents(log);
 }
 
 }  // namespace quellon::Vantrel

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/sound_mixer.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/errors.h"
@@ -94,6 +95,8 @@ void CameraBrain::OnLateFrame() {
                     : target;
     }
     if (Camera* camera = GetObject().GetComponent<Camera>()) camera->SetPose(pose_);
+    // We hear from where we look.
+    SoundMixer::Current().SetListener(pose_.position);
     if (arrived) blendCompleted.Raise(*live_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,9 +37,16 @@ class Material final : public Asset {
 
 class Sprite final : public Asset {};
 
+// A sound: from a WAV file (samples filled), or an asset with only a length (silent, for timing).
 class AudioClip final : public Asset {
   public:
     float length = 0.0f;  // seconds
+    int sampleRate = 44100;
+    int channels = 1;  // 1 or 2, interleaved
+    std::vector<float> samples;
+
+    // Frames the clip lasts: its samples, or its length at its rate when it has none.
+    std::int64_t FrameCount() const;
 };
 
 class AnimationClip final : public Asset {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/audio/wav_file.h"
 #include "engine/core/errors.h"
 #include "engine/data/bind_context.h"
 #include "engine/data/data_error.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr std::string_view kSceneSuffix = ".scene.json";
 constexpr std::string_view kTemplateSuffix = ".template.json";
 constexpr std::string_view kAssetSuffix = ".asset.json";
+constexpr std::string_view kSoundSuffix = ".wav";
 constexpr std::string_view kUntagged = "Untagged";
 
 // Drops the top folder ("templates/Skins/Cap" -> "Skins/Cap"); a file directly in the root keeps its name.
@@ -66,7 +68,7 @@ void Catalogue::Scan() {
         const std::string filename = item.path().filename().string();
         for (const auto& [suffix, kind] :
              {std::pair{kSceneSuffix, FileKind::Scene}, std::pair{kTemplateSuffix, FileKind::Template},
-              std::pair{kAssetSuffix, FileKind::Asset}}) {
+              std::pair{kAssetSuffix, FileKind::Asset}, std::pair{kSoundSuffix, FileKind::Sound}}) {
             if (filename.size() > suffix.size() && filename.ends_with(suffix)) {
                 found.push_back(
                     {relative.generic_string(), item.path(), NameBelowTopFolder(relative, suffix), kind});
@@ -191,6 +193,11 @@ std::shared_ptr<Asset> Catalogue::ReadResource(const std::string& name, const En
         throw DataError(entry.file, "", "assets refer to each other in a cycle: " + chain + name);
     }
     const ReadingGuard guard(reading_, name);
+    if (entry.kind == FileKind::Sound) {
+        std::shared_ptr<AudioClip> clip = LoadWavClip(entry.path, entry.file);
+        clip->SetName(name);
+        return clip;
+    }
     JsonDocument document = ReadJsonFile(entry.path, entry.file);
     const std::string& file = document.file;
     std::shared_ptr<Asset> asset;

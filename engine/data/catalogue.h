@@ -17,11 +17,11 @@ namespace eng {
 
 // The index of the content root, built by scanning it once.
 //
-// "*.scene.json" files are scenes, "*.template.json" templates and "*.asset.json" settings or opaque
-// assets; other files are ignored. A name is the file's path below its top folder, '/'-separated, without
-// the ".kind.json" ending: "templates/Skins/Hats/Cap.template.json" is "Skins/Hats/Cap". Scene names
-// and resource names (templates and assets together) are each unique. Lookups go by name only, never by
-// path, so "../x" is just an unknown name.
+// "*.scene.json" files are scenes, "*.template.json" templates, "*.asset.json" settings or opaque
+// assets and "*.wav" audio clips; other files are ignored. A name is the file's path below its top folder,
+// '/'-separated, without the ".kind.json" ending: "templates/Skins/Hats/Cap.template.json" is
+// "Skins/Hats/Cap". Scene names and resource names (templates and assets together) are each unique. Lookups
+// go by name only, never by path, so "../x" is just an unknown name.
 class Catalogue {
   public:
     // Reads project.json (layers and tags) from the root when it is there.
@@ -72,7 +72,7 @@ class Catalogue {
     std::size_t ReleaseUnused();
 
   private:
-    enum class FileKind { Scene, Template, Asset };
+    enum class FileKind { Scene, Template, Asset, Sound };
     struct Entry {
         std::filesystem::path path;
         std::string file;  // relative to the root, for messages

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/animation/animation_registration.h"
+#include "engine/audio/audio_registration.h"
 #include "engine/camera/camera_registration.h"
 #include "engine/core/errors.h"
 #include "engine/path/path_object.h"
@@ -164,6 +165,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
         .Field("closed", &PathObject::closed)
         .Field("up", &PathObject::up);
     ui::RegisterUiTypes(types);
+    RegisterAudioTypes(types);
 }
 
 }  // namespace eng

@@ -8,8 +8,8 @@ class EventLog;
 
 namespace quellon {
 
-// The fever meter a ball owns when fever mode is on. Only its settings and the calls the ball makes
-// exist so far; filling, activating and draining the meter arrive with fever mode itself.
+// The fever meter a ball owns when fever mode is on: good passes fill it; full, it runs for a few real
+// seconds, draining, and passes add nothing meanwhile. It changes nothing in play but effects.
 class FeverController {
   public:
     struct Settings {
@@ -19,20 +19,31 @@ class FeverController {
         float feverPercentPerPerfectPass = 0.4f;
     };
 
+    // The fill, 0 to 1: the meter while filling, the time left while fever runs.
+    static inline eng::Event<float> OnFeverPercentageUpdated;
     // The argument is the fever's duration in seconds.
     static inline eng::Event<float> OnFeverActivated;
     static inline eng::Event<> OnFeverEnded;
-    // Adds the static events to a recording run's log.
+    // Adds the static events but the per-frame fill to a recording run's log.
     static void RegisterEvents(eng::EventLog& log);
 
-    void Initialize(const Settings& feverSettings) { settings = feverSettings; }
-    // Every successful arrival of the ball at a receiver.
-    void OnPassReceived(bool /*perfectPass*/) {}
+    // An empty meter.
+    void Initialize(const Settings& feverSettings);
+    // Every successful arrival of the ball at a receiver; ignored while fever runs.
+    void OnPassReceived(bool perfectPass);
     // Every frame, with the real frame time.
-    void Update(float /*unscaledDeltaTime*/) {}
+    void Update(float unscaledDeltaTime);
+
+    bool FeverActive() const { return feverActive; }
+    float FeverFillPercent() const { return feverFillPercent; }
 
   private:
+    void RaiseFill();
+
     Settings settings;
+    bool feverActive = false;
+    float feverFillPercent = 0.0f;
+    float feverTimer = 0.0f;
 };
 
 }  // namespace quellon

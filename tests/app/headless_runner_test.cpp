@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -151,6 +154,7 @@ TEST(HeadlessRunnerTest, BadCommandLineIsAUsageError) {
         {"--level -1", "--level"},
         {"--bot-skill 1.5", "--bot-skill"},
         {"--report", "--report"},
+        {"--audio-out", "--audio-out"},
         {"--autoplay --script s.input", "--autoplay and --script"},
     };
     for (const Case& c : cases) {
@@ -165,11 +169,26 @@ TEST(HeadlessRunnerTest, BadCommandLineIsAUsageError) {
 TEST(HeadlessRunnerTest, HelpListsEveryOptionAndExitsCleanly) {
     const RunResult run = testsupport::RunGame("--help");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    for (const char* option :
-         {"--headless", "--frames N", "--levels N", "--level I", "stored level index", "--autoplay",
-          "--bot-skill X", "--report FILE", "--seed S", "--dt S=1/60", "--screen WxH=1080x1920",
-          "--ab NAME=VALUE", "--events FILE", "--data-dir DIR", "--content DIR", "--print-save FILE",
-          "--check-content [DIR]", "--help", "Exit codes"}) {
+    for (const char* option : {"--headless",
+                               "--frames N",
+                               "--levels N",
+                               "--level I",
+                               "stored level index",
+                               "--autoplay",
+                               "--bot-skill X",
+                               "--report FILE",
+                               "--seed S",
+                               "--dt S=1/60",
+                               "--screen WxH=1080x1920",
+                               "--ab NAME=VALUE",
+                               "--events FILE",
+                               "--audio-out FILE",
+                               "--data-dir DIR",
+                               "--content DIR",
+                               "--print-save FILE",
+                               "--check-content [DIR]",
+                               "--help",
+                               "Exit codes"}) {
         EXPECT_NE(run.output.find(option), std::string::npos) << option << "\n" << run.output;
     }
 }
@@ -211,6 +230,54 @@ TEST(HeadlessRunnerTest, AnEventLogThatCannotBeWrittenIsAUsageErrorNamingIt) {
     EXPECT_NE(run.output.find("cannot write the event log"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(events.string()), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[Headless]"), std::string::npos) << "nothing runs unrecorded";
+}
+
+TEST(HeadlessRunnerTest, TheAudioCaptureOfABotLevelIsHeardWhileItPlays) {
+    testsupport::TempDir data;
+    const auto wav = data.Path() / "out.wav";
+    const RunResult run = RunGame("--headless --autoplay --levels 1 --data-dir " + data.Path().string() +
+                                  " --audio-out " + wav.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const std::string bytes = ReadFile(wav);
+    ASSERT_GT(bytes.size(), 44u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    const auto word = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+    };
+    EXPECT_EQ(word(24), 44100u) << "sample rate";
+    EXPECT_EQ(word(34) & 0xFFFFu, 16u) << "bits per sample";
+    const std::uint32_t dataBytes = word(40);
+    EXPECT_EQ(dataBytes, bytes.size() - 44);
+    // Seconds of stereo 16-bit frames; every second after the first few has something to hear.
+    const std::size_t second = 44100 * 4;
+    const std::size_t seconds = dataBytes / second;
+    ASSERT_GE(seconds, 3u);
+    int loudSeconds = 0;
+    for (std::size_t s = 0; s < seconds; ++s) {
+        int peak = 0;
+        for (std::size_t at = 44 + s * second; at < 44 + (s + 1) * second; at += 2) {
+            const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) |
+                                                          static_cast<unsigned char>(bytes[at + 1]) << 8);
+            peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        }
+        loudSeconds += peak > 1000 ? 1 : 0;
+    }
+    EXPECT_GE(loudSeconds, static_cast<int>(seconds) - 3) << "of " << seconds;
+}
+
+TEST(HeadlessRunnerTest, AnAudioCaptureThatCannotBeWrittenIsAUsageErrorNamingIt) {
+    testsupport::TempDir data;
+    const auto wav = data.Path() / "missing-folder" / "out.wav";
+    const RunResult run =
+        RunGame("--headless --frames 1 --data-dir " + data.Path().string() + " --audio-out " + wav.string());
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("cannot write the audio capture"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(wav.string()), std::string::npos) << run.output;
 }
 
 TEST(HeadlessRunnerTest, TheRunsABFlagsGoOverTheLocalOverrideFile) {

@@ -75,7 +75,7 @@ TEST(BallContent, TheShippedBallHasItsPartsAndFeverOff) {
     EXPECT_NE(ball.VCam(), nullptr);
 
     const FeverController::Settings& fever = ball.settings.feverSettings;
-    EXPECT_FALSE(fever.feverModeEnabled);
+    EXPECT_TRUE(fever.feverModeEnabled);
     EXPECT_FLOAT_EQ(fever.feverDuration, 3.0f);
     EXPECT_FLOAT_EQ(fever.feverPercentPerNormalPass, 0.25f);
     EXPECT_FLOAT_EQ(fever.feverPercentPerPerfectPass, 0.4f);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "court_fixture.h"
 #include "engine/core/format.h"
@@ -9,6 +10,7 @@
 #include "engine/object/world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/time/time.h"
+#include "game/gameplay/fever_controller.h"
 #include "probe_receiver.h"
 
 namespace quellon::gameplay_testing {
@@ -113,6 +115,23 @@ TEST_F(BallFlightTest, ArrivesExactlyAtTheReceivePointOnTheFrameItsFlightTimeIsU
     EXPECT_EQ(GetBall().CurrentState(), Ball::State::Received);
     EXPECT_FALSE(GetBall().PerfectShot()) << "cleared after a successful arrival";
     EXPECT_EQ(frames, 52);
+}
+
+TEST_F(BallFlightTest, FeverFromThreePerfectArrivalsLastsThreeRealSecondsAtATenthOfTheTimeScale) {
+    std::vector<double> startedAndEnded;
+    const eng::Subscription activated = FeverController::OnFeverActivated.Subscribe(
+        [&](float) { startedAndEnded.push_back(eng::Time::RealTimeSinceStartup()); });
+    const eng::Subscription ended = FeverController::OnFeverEnded.Subscribe(
+        [&] { startedAndEnded.push_back(eng::Time::RealTimeSinceStartup()); });
+    eng::Time::SetScale(0.1f);
+    ProbeReceiver& probe = ProbeAt(start);
+    for (int pass = 1; pass <= 3; ++pass) {
+        GetBall().Shoot(&probe, start, true, true);
+        ASSERT_TRUE(RunUntil([&] { return probe.calls.size() == static_cast<std::size_t>(2 * pass); }, 400));
+    }
+    ASSERT_EQ(startedAndEnded.size(), 1u) << "the third perfect arrival fills the meter";
+    ASSERT_TRUE(RunUntil([&] { return startedAndEnded.size() == 2; }, 400));
+    EXPECT_NEAR(startedAndEnded[1] - startedAndEnded[0], 3.0, 1.5 / 60.0);
 }
 
 TEST_F(BallFlightTest, AFlightToItsOwnSpotTakesAQuarterSecondAndArrivesOnTheFirstFrame) {

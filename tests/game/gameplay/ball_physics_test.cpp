@@ -370,7 +370,7 @@ TEST_F(BallPhysicsTest, WithFeverOnTheBallShowsItsEffectOnlyWhileFeverLasts) {
     feverBall.SetEnabled(false);
     FeverController::OnFeverActivated.Raise(3.0f);
     EXPECT_FALSE(effect.ActiveSelf()) << "a disabled ball no longer listens";
-    EXPECT_FALSE(GetBall().feverVFX->ActiveSelf()) << "the shipped ball has fever off";
+    EXPECT_TRUE(GetBall().feverVFX->ActiveSelf()) << "the shipped ball has fever on and still listens";
 }
 
 }  // namespace

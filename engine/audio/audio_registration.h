@@ -1,0 +1,9 @@
+#pragma once
+
+namespace eng {
+
+class TypeRegistry;
+
+void RegisterAudioTypes(TypeRegistry& types);
+
+}  // namespace eng

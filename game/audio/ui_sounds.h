@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/audio/sound_handler.h"
+
+namespace quellon::Vantrel::Audio {
+
+// Every event of the UI hub.
+class UISounds final : public SoundHandler {
+  public:
+    using SoundHandler::SoundHandler;
+    void Subscribe(eng::WeakObject owner) override;
+};
+
+}  // namespace quellon::Vantrel::Audio
