@@ -8,7 +8,8 @@ namespace quellon::Commons::Init {
 void BaseGameSystems::Initialize(const SystemParameterMap& systemArgs) {
     levelSystem_ = Levels::LevelSystem::Create(
         FindSystemParameters(systemArgs, CommonSystemArgs::LevelSystemParameters));
-    // CurrencySystem: CurrencySystem::Create(parameters under CommonSystemArgs::CurrencySystemParameters).
+    currencySystem_ = Shop::CurrencySystem::Create(
+        FindSystemParameters(systemArgs, CommonSystemArgs::CurrencySystemParameters));
 }
 
 }  // namespace quellon::Commons::Init

@@ -4,6 +4,7 @@
 
 #include "commons/init/system_parameter_map.h"
 #include "commons/levels/level_system.h"
+#include "commons/shop/currency_system.h"
 
 namespace quellon::Commons::Init {
 
@@ -18,9 +19,11 @@ class BaseGameSystems {
     virtual void Initialize(const SystemParameterMap& systemArgs);
 
     static Levels::LevelSystem* LevelSystem() { return levelSystem_.get(); }
+    static Shop::CurrencySystem* CurrencySystem() { return currencySystem_.get(); }
 
   private:
     static inline std::unique_ptr<Levels::LevelSystem> levelSystem_;
+    static inline std::unique_ptr<Shop::CurrencySystem> currencySystem_;
 };
 
 }  // namespace quellon::Commons::Init

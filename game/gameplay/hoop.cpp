@@ -86,7 +86,7 @@ void Hoop::ReceiveShot(Ball& ball, bool /*perfectShot*/, bool /*failTimer*/) {
 }
 
 void Hoop::TriggerShotScored(bool isLongRange, bool isScoredBySlideRider, bool isScoredByTrampoline) {
-    if (isLongRange) GameSystems::CurrencyTrackerSystem()->scoredLongShot = true;
+    GameSystems::CurrencyTrackerSystem()->ShotScored(isLongRange);
     // The missions take the trampoline flag before the slide flag.
     GameSystems::MissionSystem()->HandleShotScored(isLongRange, isScoredByTrampoline, isScoredBySlideRider);
     OnShotScored.Raise(isLongRange);

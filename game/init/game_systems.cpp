@@ -13,16 +13,16 @@ using ProjectInitializer::GameSystemArgs;
 // Each system may rely on every system created before it; the store needs the skin system.
 void GameSystems::Initialize(const Commons::Init::SystemParameterMap& systemArgs) {
     BaseGameSystems::Initialize(systemArgs);
-    // Read at this point so a broken settings asset fails the start-up; the zone and currency-tracker
-    // systems take their records from it when they arrive.
-    GameSettings::Load();
+    // Read at this point so a broken settings asset fails the start-up; the currency tracker takes its
+    // record from it, and the zone system will.
+    const std::shared_ptr<const GameSettings> settings = GameSettings::Load();
     // SupportSystems: SupportSystems::Create(parameters under SupportSystemParam, a no-op completion).
     simpleSystem_ = ProjectInitializer::SimpleSystem::Create(
         FindSystemParameters(systemArgs, GameSystemArgs::GameSpecificSystemParam));
-    // StarSystem: StarSystem::Create().
+    starSystem_ = Gameplay::Inventory::StarSystem::Create();
     // MissionSystem: MissionSystem::Create(parameters under MissionSystemParam).
     // ZoneSystem: ZoneSystem::Create(the GameSettings' zoneSettings).
-    // CurrencyTrackerSystem: CurrencyTrackerSystem::Create(the GameSettings' currencyTrackerSettings).
+    currencyTrackerSystem_.Initialize(settings->CurrencyTrackerSettings());
     // SkinSystem: SkinSystem::Create(parameters under SkinSystemParam).
     // StoreSystem: StoreSystem::Create(), then its Initialize(parameters under StoreSystemParam).
     // AdsManagerSystem: AdsManagerSystem::Create().

@@ -6,6 +6,7 @@
 #include "game/init/simple_system.h"
 #include "game/progression/currency_tracker_system.h"
 #include "game/progression/mission_system.h"
+#include "game/progression/star_system.h"
 #include "game/skins/skin_system.h"
 
 namespace quellon::Vantrel::Init {
@@ -23,8 +24,11 @@ class GameSystems : public Commons::Init::BaseGameSystems {
 
     static ProjectInitializer::SimpleSystem* SimpleSystem() { return simpleSystem_.get(); }
     static Skins::SkinSystem* SkinSystem() { return skinSystem_.get(); }
-    // Stand-ins until those systems arrive: always there, so gameplay can report to them.
+    static Gameplay::Inventory::StarSystem* StarSystem() { return starSystem_.get(); }
+    // Stand-in until missions arrive: always there, so gameplay can report to it.
     static Gameplay::Missions::MissionSystem* MissionSystem() { return &missionSystem_; }
+    // Always there, so gameplay scenes run without a start-up can report to it; the start-up
+    // initialises it, and only then does it follow the levels and pay.
     static quellon::CurrencyTrackerSystem* CurrencyTrackerSystem() { return &currencyTrackerSystem_; }
 
   private:
@@ -33,6 +37,7 @@ class GameSystems : public Commons::Init::BaseGameSystems {
 
     static inline std::unique_ptr<ProjectInitializer::SimpleSystem> simpleSystem_;
     static inline std::unique_ptr<Skins::SkinSystem> skinSystem_;
+    static inline std::unique_ptr<Gameplay::Inventory::StarSystem> starSystem_;
     static inline Gameplay::Missions::MissionSystem missionSystem_;
     static inline quellon::CurrencyTrackerSystem currencyTrackerSystem_;
 };

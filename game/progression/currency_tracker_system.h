@@ -1,30 +1,60 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/events/subscription.h"
+#include "game/progression/currency_tracker_settings.h"
+
 namespace quellon {
 
-// Stand-in: the level's coin tally arrives with the currency work. Until then it only keeps what the
-// shooters report, counted as the tally will count it.
+// Watches one level: what the player did, the coins it pays, and the lines the result screens show.
+// The values stay after payment until the next level is created, so the result screen can read them.
 class CurrencyTrackerSystem {
   public:
-    // Every possession, the level's first one included (never perfect).
-    void PassReceived(bool perfectPass) {
-        if (perfectPass) ++perfectPassCount;
-    }
-    // Exactly one dunk flag: backboard breaker first, then amazing, else cool.
-    void DunkScored(bool isAmazingDunk, bool isBackBoardBreaker) {
-        if (isBackBoardBreaker)
-            scoredBackboardBreaker = true;
-        else if (isAmazingDunk)
-            scoredAmazingDunk = true;
-        else
-            scoredCoolDunk = true;
-    }
+    using Settings = CurrencyTrackerSystemSettings;
 
+    enum class DataType { Currency = 0, MissionMultiplier = 1, Total = 2, Dummy = 3 };
+
+    // One line of the reward breakdown.
+    struct TrackedDatum {
+        DataType dataType;
+        std::string description;
+        std::string value;
+        bool operator==(const TrackedDatum&) const = default;
+    };
+
+    void Initialize(const Settings& settings);
+
+    // Every possession, the level's first one included (never perfect).
+    void PassReceived(bool perfectPass);
+    // Exactly one dunk flag: backboard breaker first, then amazing, else cool.
+    void DunkScored(bool isAmazingDunk, bool isBackBoardBreaker);
+    void ShotScored(bool isLongRange);
+
+    // floor(mission factor × base), in single precision.
+    int CalculateTrackedCurrency() const;
+    std::vector<TrackedDatum> GetTrackedCurrencyData() const;
+    // Clears the pass count and all five flags.
+    void ResetTracker();
+
+    void LevelCreated(int levelIndex);
+    void LevelResulting(int levelIndex, bool success);
+    // Pays the reward into the bank, on a failure too.
+    void LevelResulted(int levelIndex, bool success);
+
+    Settings settings;
+    bool levelCompleted = false;
     int perfectPassCount = 0;
     bool scoredBackboardBreaker = false;
     bool scoredAmazingDunk = false;
     bool scoredCoolDunk = false;
-    bool scoredLongShot = false;  // set by the hoop
+    bool scoredLongShot = false;
+
+  private:
+    bool MissionComplete() const;
+
+    eng::SubscriptionSet subscriptions_;
 };
 
 }  // namespace quellon

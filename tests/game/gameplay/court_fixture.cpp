@@ -5,6 +5,7 @@
 #include "commons/init/base_game_systems.h"
 #include "commons/init/common_system_args.h"
 #include "commons/levels/level_system_parameters.h"
+#include "commons/shop/currency_system_parameters.h"
 #include "engine/core/format.h"
 #include "engine/data/instantiate.h"
 #include "engine/object/world.h"
@@ -25,6 +26,9 @@ Court::Court() {
     Commons::Init::AddSystemParameters(
         systemArgs, CommonSystemArgs::LevelSystemParameters,
         content.Catalogue().Load<Commons::Levels::LevelSystemParameters>("LevelSystemParameters").get());
+    Commons::Init::AddSystemParameters(
+        systemArgs, CommonSystemArgs::CurrencySystemParameters,
+        content.Catalogue().Load<Commons::Shop::CurrencySystemParameters>("CurrencySystemParameters").get());
     Commons::Init::BaseGameSystems().Initialize(systemArgs);
     AnalyticsController::Instance();
     SelectiveHapticTrigger::Instance()->Setup({});

@@ -5,14 +5,21 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
+#include "commons/data/common_data.h"
+#include "commons/data/persistence.h"
+#include "commons/levels/level_events.h"
 #include "commons/levels/per_scene_level_world_parameters.h"
+#include "commons/shop/currency_system.h"
 #include "engine/core/errors.h"
 #include "engine/engine.h"
 #include "engine/time/clock.h"
 #include "game/init/game_system_args.h"
+#include "platform/data_directory.h"
 #include "support/shipped_content.h"
+#include "support/temp_dir.h"
 
 namespace quellon::Vantrel::Init {
 
@@ -100,6 +107,37 @@ TEST_F(GameInitializerTest, StartUpCreatesTheSystemsFromTheAssets) {
     EXPECT_FLOAT_EQ(GameSystems::SimpleSystem()->myParameter, 2.5f);
 }
 
+// The bank pays the level's collected coins (none here) at resulting, the tracker its reward at resulted.
+TEST_F(GameInitializerTest, ALevelPaysItsRewardIntoTheBankAtResulted) {
+    using quellon::Commons::Data::CommonData;
+    using quellon::Commons::Data::Persistence;
+    using quellon::Commons::Levels::LevelEvents;
+    using quellon::Commons::Shop::CurrencySystem;
+    testsupport::TempDir data;
+    eng::platform::DataDirectory::Set(data.Path());
+    StartInitializer();
+    ASSERT_EQ(EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
+    Persistence::Instance().SetData<int>(CommonData::SoftCurrency, 100);
+    GameSystems::MissionSystem()->missionCompleteStandIn = false;
+    std::vector<std::pair<int, int>> changes;
+    eng::Subscription recording = CurrencySystem::OnSoftCurrencyAmountChanged.Subscribe(
+        [&](int balance, int change, bool) { changes.emplace_back(balance, change); });
+
+    quellon::CurrencyTrackerSystem& tracker = *GameSystems::CurrencyTrackerSystem();
+    LevelEvents::TriggerLevelCreated(0);
+    LevelEvents::TriggerLevelStarted(0);
+    for (int i = 0; i < 3; ++i)
+        tracker.PassReceived(true);
+    tracker.DunkScored(false, false);
+    LevelEvents::TriggerLevelResulting(0, true);
+    LevelEvents::TriggerLevelResulted(0, true);
+
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{100, 0}, {195, 95}}));
+    EXPECT_EQ(Persistence::Instance().GetData<int>(CommonData::SoftCurrency, 0), 195);
+    // The result screen still reads the level's breakdown.
+    EXPECT_EQ(tracker.GetTrackedCurrencyData().back().value, "95");
+}
+
 TEST_F(GameInitializerTest, EveryIdMapsToItsAssetOrHolderRecord) {
     GameInitializer& initializer = AttachInitializer();
 
@@ -155,7 +193,9 @@ TEST_F(GameInitializerTest, ABadParameterEntryAbortsTheCreation) {
         SCOPED_TRACE(failure.name);
         // The common systems before it are created as usual.
         SystemParameterMap systemArgs{{quellon::Commons::Init::CommonSystemArgs::LevelSystemParameters,
-                                       initializer.levelSystemParameters.get()}};
+                                       initializer.levelSystemParameters.get()},
+                                      {quellon::Commons::Init::CommonSystemArgs::CurrencySystemParameters,
+                                       initializer.currencySystemParameters.get()}};
         if (failure.hasId) systemArgs[GameSystemArgs::GameSpecificSystemParam] = failure.parameters.get();
 
         GameSystems systems;
