@@ -14,6 +14,7 @@
 #include "game/gameplay/level_controller.h"
 #include "game/gameplay/obstacle.h"
 #include "game/gameplay/shooter.h"
+#include "game/init/game_systems.h"
 
 namespace vantrel::app {
 
@@ -23,7 +24,10 @@ LevelReport::LevelReport() {
     using quellon::Commons::Levels::LevelEvents;
     using quellon::Commons::Player::PlayerEntity;
     subscriptions_.Add(LevelEvents::OnLevelStarted.Subscribe([this](int index) { Start(index); }));
-    subscriptions_.Add(LevelEvents::OnLevelResulted.Subscribe([this](int, bool) { ++resultsAnnounced_; }));
+    subscriptions_.Add(LevelEvents::OnLevelResulted.Subscribe([this](int index, bool) {
+        ++resultsAnnounced_;
+        Paid(index);
+    }));
     subscriptions_.Add(Shooter::OnBallReceived.Subscribe([this](Shooter&, bool perfect, bool initial) {
         if (!playing_ || initial) return;
         ++current_.passes;
@@ -78,6 +82,20 @@ void LevelReport::Result(bool won) {
                    " perfect, " + eng::Text::Fixed(current_.gameSeconds, 2) + " game s");
 }
 
+// The tracker keeps the level's values until the next level is created, so they can be read here.
+void LevelReport::Paid(int index) {
+    if (levels_.empty() || levels_.back().index != index) return;
+    const quellon::CurrencyTrackerSystem& tracker =
+        *quellon::Vantrel::Init::GameSystems::CurrencyTrackerSystem();
+    Level& level = levels_.back();
+    level.reward = tracker.CalculateTrackedCurrency();
+    level.breakdown.clear();
+    for (const quellon::CurrencyTrackerSystem::TrackedDatum& line : tracker.GetTrackedCurrencyData()) {
+        if (line.dataType != quellon::CurrencyTrackerSystem::DataType::Dummy)
+            level.breakdown.push_back(line.description + " " + line.value);
+    }
+}
+
 void LevelReport::WriteJson(std::ostream& out) const {
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     int won = 0;
@@ -93,7 +111,9 @@ void LevelReport::WriteJson(std::ostream& out) const {
                           {"passes", level.passes},
                           {"perfectPasses", level.perfectPasses},
                           {"gameSeconds", level.gameSeconds},
-                          {"realSeconds", level.realSeconds}});
+                          {"realSeconds", level.realSeconds},
+                          {"reward", level.reward},
+                          {"breakdown", level.breakdown}});
         won += level.won ? 1 : 0;
         passes += level.passes;
         perfect += level.perfectPasses;

@@ -21,6 +21,9 @@ class LevelReport {
         int perfectPasses = 0;
         double gameSeconds = 0.0;  // from the start to the result
         double realSeconds = 0.0;
+        // The coins the level paid, and the result screen's lines for them ("description value").
+        int reward = 0;
+        std::vector<std::string> breakdown;
     };
 
     LevelReport();
@@ -36,6 +39,7 @@ class LevelReport {
     void Start(int index);
     void Candidate(const char* ending);
     void Result(bool won);
+    void Paid(int index);
 
     std::vector<Level> levels_;
     Level current_;

@@ -87,6 +87,25 @@ TEST(AutoplayTest, TheBotWinsTwentyLevelsAndTheReportCountsThePassesTheEventLogS
     EXPECT_GT(longerThanTheOldDeadline, 10);
 }
 
+// The shipped starting balance is 0, so the saved balance is the sum of what the levels paid.
+TEST(AutoplayTest, TheSavedBalanceIsTheSumOfTheRewardsTheReportBreaksDown) {
+    const BotRun run("--levels 3 --seed 1");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.output;
+    const json report = json::parse(ReadFile(run.Report()));
+    int paid = 0;
+    for (const json& level : report["levels"]) {
+        const int reward = level["reward"];
+        EXPECT_GT(reward, 0) << level.dump();
+        EXPECT_EQ(level["breakdown"].back(), "Total " + std::to_string(reward)) << level.dump();
+        paid += reward;
+    }
+    const RunResult save = RunGame("--print-save " + (run.data.Path() / "playerData.dat").string());
+    ASSERT_EQ(save.exitCode, 0) << save.output;
+    const std::size_t start = save.output.find('{');
+    ASSERT_NE(start, std::string::npos) << save.output;
+    EXPECT_EQ(json::parse(save.output.substr(start))["10001"], paid) << save.output;
+}
+
 TEST(AutoplayTest, ASeedReplaysTheSameGameAndAnotherSeedPlaysAnotherBelowFullSkill) {
     const BotRun first("--levels 3 --bot-skill 0.5 --seed 7");
     const BotRun again("--levels 3 --bot-skill 0.5 --seed 7");
