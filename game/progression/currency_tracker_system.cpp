@@ -15,6 +15,9 @@ using Vantrel::Init::GameSystems;
 void CurrencyTrackerSystem::Initialize(const Settings& settings) {
     this->settings = settings;
     ResetTracker();
+    // The registry keeps one tracker for the process: a later start-up replaces its subscriptions, as a
+    // re-created system's would be.
+    subscriptions_.ReleaseAll();
     subscriptions_.Add(LevelEvents::OnLevelCreated.Subscribe([this](int index) { LevelCreated(index); }));
     subscriptions_.Add(LevelEvents::OnLevelResulting.Subscribe(
         [this](int index, bool success) { LevelResulting(index, success); }));

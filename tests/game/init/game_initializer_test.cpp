@@ -124,6 +124,8 @@ TEST_F(GameInitializerTest, ALevelPaysItsRewardIntoTheBankAtResulted) {
         [&](int balance, int change, bool) { changes.emplace_back(balance, change); });
 
     quellon::CurrencyTrackerSystem& tracker = *GameSystems::CurrencyTrackerSystem();
+    // The registry keeps one tracker: a second initialisation must not make it pay twice.
+    tracker.Initialize(tracker.settings);
     LevelEvents::TriggerLevelCreated(0);
     LevelEvents::TriggerLevelStarted(0);
     for (int i = 0; i < 3; ++i)
