@@ -151,8 +151,10 @@ int RunHeadless(const RunOptions& options, Frontend* frontend) {
         eng::ManualClock clock;
         eng::Engine engine(clock, {}, &loader);
         engine.GetInput().SetScreenSize(options.screen.width, options.screen.height);
-        // Headless without a capture, the mixer keeps its null device: same clock, no sound card.
-        if (!audioDevice && !options.headless) audioDevice = eng::platform::OpenAudioDeviceOrNull();
+        // Headless or for a picture, without a capture, the mixer keeps its null device: same clock, no
+        // sound card (a screenshot run plays at full speed and needs no sound).
+        if (!audioDevice && !options.headless && !options.screenshotFile)
+            audioDevice = eng::platform::OpenAudioDeviceOrNull();
         if (audioDevice) engine.GetAudio().SetDevice(std::move(audioDevice));
         quellon::Vantrel::Bot::AutoplaySettings botSettings;
         botSettings.skill = options.botSkill;
