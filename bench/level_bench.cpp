@@ -140,13 +140,35 @@ void BM_LevelPlayedByBot(benchmark::State& state) {
     state.counters["frames/level"] = simulated / kStep / static_cast<double>(state.iterations());
 }
 
+// Allocations over the measured frames, and how many of those frames allocated at all.
+class AllocationTally {
+  public:
+    template <class Step>
+    void Measure(Step&& step) {
+        const std::size_t before = bench::allocationCount;
+        step();
+        const std::size_t made = bench::allocationCount - before;
+        allocations_ += made;
+        allocatingFrames_ += made > 0 ? 1 : 0;
+        ++frames_;
+    }
+    void Report(benchmark::State& state) const {
+        const double frames = static_cast<double>(frames_);
+        state.counters["allocs/frame"] = static_cast<double>(allocations_) / frames;
+        state.counters["allocating frames"] = static_cast<double>(allocatingFrames_) / frames;
+    }
+
+  private:
+    std::size_t allocations_ = 0;
+    std::int64_t frames_ = 0;
+    std::int64_t allocatingFrames_ = 0;
+};
+
 // A frame while a level is in play (started, no result yet): aiming, throws, catches, flights, the
 // shot clock. Frames between levels run untimed.
 void BM_FrameInPlay(benchmark::State& state) {
     BotGame game;
-    std::size_t allocations = 0;
-    std::int64_t frames = 0;
-    std::int64_t allocatingFrames = 0;
+    AllocationTally tally;
     for (auto _ : state) {
         if (!game.InPlay()) {
             state.PauseTiming();
@@ -154,15 +176,9 @@ void BM_FrameInPlay(benchmark::State& state) {
                 game.Frame();
             state.ResumeTiming();
         }
-        const std::size_t before = bench::allocationCount;
-        game.Frame();
-        const std::size_t made = bench::allocationCount - before;
-        allocations += made;
-        allocatingFrames += made > 0 ? 1 : 0;
-        ++frames;
+        tally.Measure([&] { game.Frame(); });
     }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.counters["allocating frames"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
+    tally.Report(state);
 }
 
 // A frame while the dunk bar swings on Level_09: the dunk controller's update, the bar's indicator
@@ -177,9 +193,7 @@ void BM_FrameWithDunkBar(benchmark::State& state) {
         const quellon::DunkController* dunk = level != nullptr ? level->GetDunkController() : nullptr;
         return dunk != nullptr && dunk->DunkInitiated();
     };
-    std::size_t allocations = 0;
-    std::int64_t frames = 0;
-    std::int64_t allocatingFrames = 0;
+    AllocationTally tally;
     for (auto _ : state) {
         if (!dunkRunning()) {
             state.PauseTiming();
@@ -187,15 +201,9 @@ void BM_FrameWithDunkBar(benchmark::State& state) {
                 game.Frame();
             state.ResumeTiming();
         }
-        const std::size_t before = bench::allocationCount;
-        game.Frame();
-        const std::size_t made = bench::allocationCount - before;
-        allocations += made;
-        allocatingFrames += made > 0 ? 1 : 0;
-        ++frames;
+        tally.Measure([&] { game.Frame(); });
     }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.counters["allocating frames"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
+    tally.Report(state);
 }
 
 // A frame while a slide rider rides (Level_13): the rider's pose from two distance lookups over the
@@ -204,9 +212,7 @@ void BM_FrameWithDunkBar(benchmark::State& state) {
 void BM_FrameWhileSliding(benchmark::State& state) {
     std::unique_ptr<BotGame> game;
     eng::Ref<quellon::WaterSlide> slide;
-    std::size_t allocations = 0;
-    std::int64_t frames = 0;
-    std::int64_t allocatingFrames = 0;
+    AllocationTally tally;
     for (auto _ : state) {
         if (!slide || !slide->IsRiding()) {
             state.PauseTiming();
@@ -219,15 +225,9 @@ void BM_FrameWhileSliding(benchmark::State& state) {
             }
             state.ResumeTiming();
         }
-        const std::size_t before = bench::allocationCount;
-        game->Frame();
-        const std::size_t made = bench::allocationCount - before;
-        allocations += made;
-        allocatingFrames += made > 0 ? 1 : 0;
-        ++frames;
+        tally.Measure([&] { game->Frame(); });
     }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.counters["allocating frames"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
+    tally.Report(state);
 }
 
 BENCHMARK(BM_LevelPlayedByBot)->Unit(benchmark::kMillisecond);
