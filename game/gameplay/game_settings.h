@@ -8,7 +8,7 @@
 #include "game/gameplay/dunk_controller_settings.h"
 #include "game/gameplay/gameplay_types.h"
 #include "game/gameplay/player_controls.h"
-#include "game/progression/currency_tracker_settings.h"
+#include "game/progression/currency_tracker_system.h"
 #include "game/progression/zone_settings.h"
 
 namespace quellon {
@@ -26,7 +26,7 @@ class GameSettings : public eng::Asset {
     const DunkController::Settings& DunkControllerSettings() const { return dunkControllerSettings; }
     const CameraController::Settings& CamControllerSettings() const { return camControllerSettings; }
     const ZoneSystemSettings& ZoneSettings() const { return zoneSettings; }
-    const CurrencyTrackerSystemSettings& CurrencyTrackerSettings() const { return currencyTrackerSettings; }
+    const CurrencyTrackerSystem::Settings& CurrencyTrackerSettings() const { return currencyTrackerSettings; }
     // Used unless the remote difficulty flag is on.
     const AimSettings& EasyAimSettings() const { return easyAimSettings; }
     const AimSettings& HardAimSettings() const { return hardAimSettings; }
@@ -38,7 +38,7 @@ class GameSettings : public eng::Asset {
     DunkController::Settings dunkControllerSettings;
     CameraController::Settings camControllerSettings;
     ZoneSystemSettings zoneSettings;
-    CurrencyTrackerSystemSettings currencyTrackerSettings;
+    CurrencyTrackerSystem::Settings currencyTrackerSettings;
     AimSettings easyAimSettings;
     AimSettings hardAimSettings;
 };

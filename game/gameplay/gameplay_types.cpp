@@ -194,7 +194,6 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
         {{"HumanTower", BlockerType::HumanTower}, {"StaticBlocker", BlockerType::StaticBlocker}});
 
     using quellon::AimSettings;
-    using quellon::CurrencyTrackerSystemSettings;
     using quellon::GameSettings;
     using quellon::PlayerControls;
     using ControlScheme = PlayerControls::ControlScheme;
@@ -273,7 +272,7 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
         .Field("zoneType", &ZoneImage::zoneType)
         .Field("zoneThumbnail", &ZoneImage::zoneThumbnail);
 
-    using CurrencyTracker = CurrencyTrackerSystemSettings;
+    using CurrencyTracker = quellon::CurrencyTrackerSystem::Settings;
     types.Record<CurrencyTracker>("quellon.CurrencyTrackerSystem.Settings")
         .Field("missionCompleteMultiplier", &CurrencyTracker::missionCompleteMultiplier)
         .Field("levelPassCurrencyGain", &CurrencyTracker::levelPassCurrencyGain)

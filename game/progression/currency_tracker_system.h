@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/events/subscription.h"
-#include "game/progression/currency_tracker_settings.h"
 
 namespace quellon {
 
@@ -12,7 +11,16 @@ namespace quellon {
 // The values stay after payment until the next level is created, so the result screen can read them.
 class CurrencyTrackerSystem {
   public:
-    using Settings = CurrencyTrackerSystemSettings;
+    // Coins a level pays, by what happened in it.
+    struct Settings {
+        float missionCompleteMultiplier = 2.0f;  // on the whole reward when the mission is complete
+        int levelPassCurrencyGain = 50;
+        int perfectPassCurrencyGain = 10;  // per perfect pass
+        int backboardBreakerDunkCurrencyGain = 50;
+        int amazingDunkCurrencyGain = 30;
+        int coolDunkCurrencyGain = 15;
+        int longShotCurrencyGain = 30;
+    };
 
     enum class DataType { Currency = 0, MissionMultiplier = 1, Total = 2, Dummy = 3 };
 

@@ -123,7 +123,7 @@ TEST_F(GameSettingsTest, RecordsAndFieldsLeftOutKeepTheirDefaults) {
     EXPECT_EQ(zones.zoneLevelCount, 6);
     EXPECT_EQ(zones.levelIntervalSkyboxMatChange, 2);
 
-    const CurrencyTrackerSystemSettings& currency = settings->CurrencyTrackerSettings();
+    const quellon::CurrencyTrackerSystem::Settings& currency = settings->CurrencyTrackerSettings();
     EXPECT_FLOAT_EQ(currency.missionCompleteMultiplier, 2.0f);
     EXPECT_EQ(currency.levelPassCurrencyGain, 50);
     EXPECT_EQ(currency.perfectPassCurrencyGain, 10);
