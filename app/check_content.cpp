@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/catalogue_binding.h"
+#include "app/game_texts.h"
 #include "app/headless_runner.h"
 #include "engine/data/catalogue.h"
 #include "engine/data/content_check.h"
@@ -27,6 +28,8 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out) {
         faults = eng::CheckContent(catalogue, quellon::Vantrel::ResourcesLoadedByName(),
                                    quellon::Vantrel::LevelSceneCheck(catalogue));
         files = catalogue.SceneNames().size() + catalogue.ResourceNames().size();
+        for (eng::DataError& fault : CheckGameTexts(contentDir, files))
+            faults.push_back(std::move(fault));
     } catch (const eng::DataError& fault) {
         // The folder itself is unusable (not a folder, a name used twice, a bad project.json).
         faults.push_back(fault);

@@ -154,6 +154,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
                    "Directory of the save and of the local A/B override file abtest.json")
         ->type_name("DIR")
         ->default_str("$XDG_DATA_HOME/vantrel");
+    cli.add_option("--language", options.language,
+                   "Language of the game's texts for this run (a code such as en; default: the stored "
+                   "setting, else en)")
+        ->type_name("CODE");
     std::string contentDir;
     cli.add_option("--content", contentDir, "Content root (scenes, templates, assets)")
         ->type_name("DIR")

@@ -55,6 +55,8 @@ struct RunOptions {
     // Set by --audio-out: the mix goes to this 16-bit PCM WAV file instead of a device.
     std::optional<std::filesystem::path> audioOutFile;
     std::optional<std::filesystem::path> dataDir;
+    // Set by --language: the texts' language for this run, over the stored setting.
+    std::optional<std::string> language;
     std::filesystem::path contentDir;
     // Set by --print-save: print this save file instead of running.
     std::optional<std::filesystem::path> printSave;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/catalogue_binding.h"
+#include "app/game_texts.h"
 #include "app/level_report.h"
 #include "commons/data/common_data.h"
 #include "commons/data/persistence.h"
@@ -147,6 +148,7 @@ int RunHeadless(const RunOptions& options, Frontend* frontend) {
         quellon::Vantrel::RegisterAllTypes(eng::TypeRegistry::Global());
         eng::Catalogue catalogue(options.contentDir);
         const CatalogueBinding binding(catalogue);
+        LoadGameTexts(options.contentDir, options.language);
         eng::SceneLoader loader(catalogue);
         eng::ManualClock clock;
         eng::Engine engine(clock, {}, &loader);

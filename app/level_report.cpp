@@ -75,11 +75,15 @@ void LevelReport::Result(bool won) {
     current_.ending = lastEnding_;
     current_.gameSeconds = eng::Time::GameTime() - startGame_;
     current_.realSeconds = eng::Time::RealTimeSinceStartup() - startReal_;
+    auto* missions = quellon::Vantrel::Init::GameSystems::MissionSystem();
+    current_.mission = missions->MissionName();
+    current_.missionComplete = missions->MissionStatusAtLevelEnd();
     levels_.push_back(current_);
     eng::Log::Info("[Report] Level " + std::to_string(current_.index + 1) + " (" + current_.scene + ") " +
                    (won ? "won" : "lost") + " by " + current_.ending + ": " +
                    std::to_string(current_.passes) + " passes, " + std::to_string(current_.perfectPasses) +
-                   " perfect, " + eng::Text::Fixed(current_.gameSeconds, 2) + " game s");
+                   " perfect, " + eng::Text::Fixed(current_.gameSeconds, 2) + " game s; mission \"" +
+                   current_.mission + "\" " + (current_.missionComplete ? "complete" : "not complete"));
 }
 
 // The tracker keeps the level's values until the next level is created, so they can be read here.
@@ -103,6 +107,8 @@ void LevelReport::WriteJson(std::ostream& out) const {
     int perfect = 0;
     double gameSeconds = 0.0;
     double realSeconds = 0.0;
+    int missionsComplete = 0;
+    long long reward = 0;
     for (const Level& level : levels_) {
         levels.push_back({{"index", level.index},
                           {"scene", level.scene},
@@ -112,6 +118,8 @@ void LevelReport::WriteJson(std::ostream& out) const {
                           {"perfectPasses", level.perfectPasses},
                           {"gameSeconds", level.gameSeconds},
                           {"realSeconds", level.realSeconds},
+                          {"mission", level.mission},
+                          {"missionComplete", level.missionComplete},
                           {"reward", level.reward},
                           {"breakdown", level.breakdown}});
         won += level.won ? 1 : 0;
@@ -119,6 +127,8 @@ void LevelReport::WriteJson(std::ostream& out) const {
         perfect += level.perfectPasses;
         gameSeconds += level.gameSeconds;
         realSeconds += level.realSeconds;
+        missionsComplete += level.missionComplete ? 1 : 0;
+        reward += level.reward;
     }
     const nlohmann::ordered_json report{{"levels", levels},
                                         {"totals",
@@ -128,7 +138,9 @@ void LevelReport::WriteJson(std::ostream& out) const {
                                           {"passes", passes},
                                           {"perfectPasses", perfect},
                                           {"gameSeconds", gameSeconds},
-                                          {"realSeconds", realSeconds}}}};
+                                          {"realSeconds", realSeconds},
+                                          {"missionsComplete", missionsComplete},
+                                          {"reward", reward}}}};
     out << report.dump(2) << '\n';
 }
 

@@ -21,6 +21,9 @@ class LevelReport {
         int perfectPasses = 0;
         double gameSeconds = 0.0;  // from the start to the result
         double realSeconds = 0.0;
+        // The level's mission in the run's language, and whether it was complete at the level's end.
+        std::string mission;
+        bool missionComplete = false;
         // The coins the level paid, and the result screen's lines for them ("description value").
         int reward = 0;
         std::vector<std::string> breakdown;

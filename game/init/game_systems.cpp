@@ -20,7 +20,7 @@ void GameSystems::Initialize(const Commons::Init::SystemParameterMap& systemArgs
     simpleSystem_ = ProjectInitializer::SimpleSystem::Create(
         FindSystemParameters(systemArgs, GameSystemArgs::GameSpecificSystemParam));
     starSystem_ = Gameplay::Inventory::StarSystem::Create();
-    // MissionSystem: MissionSystem::Create(parameters under MissionSystemParam).
+    missionSystem_.Create(FindSystemParameters(systemArgs, GameSystemArgs::MissionSystemParam));
     // ZoneSystem: ZoneSystem::Create(the GameSettings' zoneSettings).
     currencyTrackerSystem_.Initialize(settings->CurrencyTrackerSettings());
     // SkinSystem: SkinSystem::Create(parameters under SkinSystemParam).

@@ -25,7 +25,8 @@ class GameSystems : public Commons::Init::BaseGameSystems {
     static ProjectInitializer::SimpleSystem* SimpleSystem() { return simpleSystem_.get(); }
     static Skins::SkinSystem* SkinSystem() { return skinSystem_.get(); }
     static Gameplay::Inventory::StarSystem* StarSystem() { return starSystem_.get(); }
-    // Stand-in until missions arrive: always there, so gameplay can report to it.
+    // Always there, so gameplay scenes run without a start-up can report to it; without the start-up's
+    // missions asset no level has a mission.
     static Gameplay::Missions::MissionSystem* MissionSystem() { return &missionSystem_; }
     // Always there, so gameplay scenes run without a start-up can report to it; the start-up
     // initialises it, and only then does it follow the levels and pay.

@@ -1,6 +1,7 @@
 #include "game/init/init_types.h"
 
 #include "game/init/game_initializer.h"
+#include "game/progression/mission_zone_data.h"
 
 void RegisterGameInitTypes(eng::TypeRegistry& types) {
     using quellon::ProjectInitializer::SimpleSystemParameters;
@@ -9,6 +10,8 @@ void RegisterGameInitTypes(eng::TypeRegistry& types) {
     using quellon::Vantrel::Gameplay::Missions::MissionCriteriaType;
     using quellon::Vantrel::Gameplay::Missions::MissionInfo;
     using quellon::Vantrel::Gameplay::Missions::MissionSystemParameters;
+    using quellon::Vantrel::Gameplay::Missions::MissionZone;
+    using quellon::Vantrel::Gameplay::Missions::MissionZoneData;
     using quellon::Vantrel::Init::GameInitializer;
     using quellon::Vantrel::Store::StoreSystem;
     using quellon::Vantrel::Store::StoreSystemParameterHolder;
@@ -56,4 +59,13 @@ void RegisterGameInitTypes(eng::TypeRegistry& types) {
     types.Asset<MissionSystemParameters>("quellon.Vantrel.Gameplay.Missions.MissionSystemParameters")
         .Field("tutorialLevelsCount", &MissionSystemParameters::tutorialLevelsCount)
         .Field("missions", &MissionSystemParameters::missions);
+    types.Record<MissionZone>("quellon.Vantrel.Gameplay.Missions.MissionZone")
+        .Field("zoneName", &MissionZone::zoneName)
+        .Field("missionType", &MissionZone::missionType)
+        .Field("criteriaType", &MissionZone::criteriaType)
+        .Field("showLevelCriteria", &MissionZone::showLevelCriteria)
+        .Field("levelCriteria", &MissionZone::levelCriteria);
+    types.Asset<MissionZoneData>("quellon.Vantrel.Gameplay.Missions.MissionZoneData")
+        .Field("tutorialLevelsCount", &MissionZoneData::tutorialLevelsCount)
+        .Field("zones", &MissionZoneData::zones);
 }

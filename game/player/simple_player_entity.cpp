@@ -25,7 +25,7 @@ void SimplePlayerEntity::StartLevel() {
 
 void SimplePlayerEntity::EndLevel(bool success) {
     const int levelNumber = Vantrel::Support::CurrentLevelNumber();
-    const auto* missions = Vantrel::Init::GameSystems::MissionSystem();
+    auto* missions = Vantrel::Init::GameSystems::MissionSystem();
     const AnalyticsParameters parameters{
         {AnalyticsParameterKeys::LEVEL_NUMBER, levelNumber},
         {AnalyticsParameterKeys::MISSION_TYPE, missions->MissionName()},

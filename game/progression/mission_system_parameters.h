@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "commons/init/system_parameters.h"
@@ -19,9 +20,22 @@ struct MissionInfo {
     std::vector<int> missionCriteria;  // one criterion per tracked value
 };
 
-// Designer settings of the mission system: tutorial missions first, then the ones that repeat.
+// Designer settings of the mission system: the tutorial levels' own missions first, then the ones that
+// repeat for every later level.
 class MissionSystemParameters : public eng::Asset, public Commons::Init::ISystemParameters {
   public:
+    // Below tutorialLevelsCount a level has its own entry; from there the remaining entries cycle.
+    const MissionInfo& GetMissionInfo(int level) const;
+
+    // For tools that fill the asset.
+    void SetMissions(std::vector<MissionInfo> entries) { missions = std::move(entries); }
+    int TutorialLevelsCount() const { return tutorialLevelsCount; }
+    void TutorialLevelsCount(int count) { tutorialLevelsCount = count; }
+
+    // The cycle needs an entry after the tutorial ones; each entry a known type and one criterion per
+    // counter of its type.
+    std::optional<eng::FieldFault> Validate() const override;
+
     int tutorialLevelsCount = 0;
     std::vector<MissionInfo> missions;
 };

@@ -84,6 +84,15 @@ const BrokenFile kBroken[] = {
      "arrays and objects nest deeper than 256 levels"},
     {"scenes/Level_08.scene.json", Scene(R"({ "name": "A", "componentz": [] })"), "/objects/0/componentz",
      "unknown key 'componentz'"},
+    {"assets/Broken/Missions.asset.json",
+     R"({ "type": "quellon.Vantrel.Gameplay.Missions.MissionSystemParameters", "fields": {
+          "tutorialLevelsCount": 1, "missions": [ { "missionType": 4, "missionCriteria": [1] } ] } })",
+     "/fields/missions", "expected more entries than the 1 tutorial levels"},
+    {"text/de.json", R"({ "mission_type_0": "{0} perfekter Pass" })", "/mission_type_0_plural",
+     "missing: the game shows a text under this key"},
+    {"text/fr.json", R"({ "mission_type_0": 3 })", "/mission_type_0", "expected a text, found a number"},
+    {"text/it.json", R"({ "mission_type_0": "{0} di {1}" })", "/mission_type_0",
+     "expected a text with at most the placeholder {0}"},
 };
 
 TEST(CheckContentTest, TheShippedContentHasNoFaults) {
@@ -205,6 +214,23 @@ TEST(CheckContentTest, AnUnusableFolderIsOneFault) {
     EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_THAT(run.output, HasSubstr("the name 'A' is already used by"));
     EXPECT_THAT(run.output, HasSubstr(", 1 fault\n"));
+}
+
+}  // namespace
+}  // namespace check_content_test
+
+namespace check_content_test {
+namespace {
+
+TEST(CheckContentTest, TheEnglishTextsMustExist) {
+    testsupport::TempDir content;
+    std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(content.Path() / "text/en.json");
+
+    const RunResult run = CheckContent(content.Path());
+
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("text/en.json: missing: the English texts must exist"));
 }
 
 }  // namespace

@@ -346,5 +346,35 @@ TEST(HeadlessRunnerTest, AScriptsFrameDeltasDriveTheClock) {
     EXPECT_NEAR(lead(" --script " + script.string()), 0.3 - 1.0 / 60.0, 1e-4);
 }
 
+TEST(HeadlessRunnerTest, TheLanguagePicksTheTextsAndAnUnusableOneFallsBackToEnglish) {
+    struct Case {
+        const char* language;
+        const char* says;     // in the output; empty for nothing
+        const char* mission;  // the first level's, as the report names it
+    };
+    const Case cases[] = {
+        {"de", "", "Einen Korb werfen"},
+        {"xx", "no texts for language 'xx'; using en", "Score a basket"},
+        {"../text/de", "'../text/de' is not a language code; using en", "Score a basket"},
+    };
+    testsupport::TempDir content;
+    std::filesystem::copy(std::filesystem::path(VANTREL_SOURCE_DIR) / "content", content.Path(),
+                          std::filesystem::copy_options::recursive);
+    nlohmann::json german = nlohmann::json::parse(ReadFile(content.Path() / "text/en.json"));
+    german["mission_type_4"] = "Einen Korb werfen";
+    content.Write("text/de.json", german.dump());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        testsupport::TempDir data;
+        const std::filesystem::path report = data.Path() / "report.json";
+        const RunResult run = RunGame("--headless --autoplay --levels 1 --level 0 --language " +
+                                      std::string(c.language) + " --content " + content.Path().string() +
+                                      " --data-dir " + data.Path().string() + " --report " + report.string());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_EQ(nlohmann::json::parse(ReadFile(report))["levels"][0]["mission"], c.mission);
+    }
+}
+
 }  // namespace
 }  // namespace headless_runner_test

@@ -1,5 +1,6 @@
 #include "support/overlay_content.h"
 
+#include "engine/text/localization.h"
 #include "game/game_types.h"
 
 namespace testsupport {
@@ -18,10 +19,14 @@ OverlayContent::OverlayContent(const std::filesystem::path& overlay,
         fs::remove(root_.Path() / name);
     catalogue_ = std::make_unique<eng::Catalogue>(root_.Path(), types_);
     eng::Assets::Bind(catalogue_.get());
+    // The English texts too, as a run loads them.
+    if (const auto texts = root_.Path() / "text" / "en.json"; std::filesystem::exists(texts))
+        eng::Localization::Load(texts, "text/en.json", "en");
 }
 
 OverlayContent::~OverlayContent() {
     eng::Assets::Bind(nullptr);
+    eng::Localization::Clear();
 }
 
 std::filesystem::path TestFixtures(const std::string& relative) {

@@ -1,5 +1,6 @@
 #include "support/shipped_content.h"
 
+#include "engine/text/localization.h"
 #include "game/game_types.h"
 
 namespace testsupport {
@@ -10,10 +11,14 @@ ShippedContent::AllTypes::AllTypes() {
 
 ShippedContent::ShippedContent() : catalogue_(VANTREL_SOURCE_DIR "/content", types_) {
     eng::Assets::Bind(&catalogue_);
+    // The English texts too, as a run loads them.
+    if (const auto texts = catalogue_.Root() / "text" / "en.json"; std::filesystem::exists(texts))
+        eng::Localization::Load(texts, "text/en.json", "en");
 }
 
 ShippedContent::~ShippedContent() {
     eng::Assets::Bind(nullptr);
+    eng::Localization::Clear();
 }
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/gameplay/trampoline.h"
 #include "game/init/game_systems.h"
 #include "hoop_events.h"
+#include "support/mission_fixture.h"
 
 namespace quellon::gameplay_testing {
 namespace {
@@ -34,7 +36,6 @@ class HoopCourt : public Court {
         Step();
         fx.Clear();
         *GameSystems::CurrencyTrackerSystem() = {};
-        *GameSystems::MissionSystem() = {};
         ShotController::ShooterThatMadeLastShot = nullptr;
         ShotController::TrampolineThatMadeLastShot = nullptr;
     }
@@ -128,39 +129,50 @@ TEST(HoopScoring, LongRangeIsFromWhereTheLastFlightBeganAtTheDistanceOrMore) {
         EXPECT_THAT(court.events.Log(), ElementsAre("Hoop.OnShotScored(" + eng::Text::Bool(c.longRange) +
                                                     ") after OnBallHitNet"));
         EXPECT_EQ(GameSystems::CurrencyTrackerSystem()->scoredLongShot, c.longRange);
-        EXPECT_EQ(GameSystems::MissionSystem()->shotsScored, 1);
-        EXPECT_EQ(GameSystems::MissionSystem()->longShotsScored, c.longRange ? 1 : 0);
     }
 }
 
-TEST(HoopScoring, TheMissionsHearWhetherTheScoreCameFromASlideRiderOrATrampoline) {
+TEST(HoopScoring, EachKindOfScoreCountsForTheMissionsThatCountIt) {
+    using Vantrel::Gameplay::Missions::MissionCriteriaType;
+    using Vantrel::Gameplay::Missions::MissionType;
+    enum class Kind { Plain, LongShot, FromSlide, FromTrampoline, Dunk };
     struct Case {
         const char* name;
-        const char* lastShooter;
-        bool trampoline;
-        int fromSlide;
-        int fromTrampoline;
+        Kind kind;
+        // Score, ScoreWithDunk, ScoreLongShot, ScoreFromTrampoline, ScoreFromSlide
+        std::array<int, 5> counted;
     };
     const Case cases[] = {
-        {"an ordinary shooter", "Shooter_A", false, 0, 0},
-        {"a slide rider", "Rider", false, 1, 0},
-        {"a trampoline bounce", nullptr, true, 0, 1},
+        {"a plain score", Kind::Plain, {1, 0, 0, 0, 0}},
+        {"a long shot", Kind::LongShot, {1, 0, 1, 0, 0}},
+        {"a slide rider's score", Kind::FromSlide, {1, 0, 0, 0, 1}},
+        {"a score off a trampoline", Kind::FromTrampoline, {1, 0, 0, 1, 0}},
+        // Long, ridden and bounced as it may be, a dunk is only a score and a dunk.
+        {"a dunk", Kind::Dunk, {1, 1, 0, 0, 0}},
     };
+    const int types[] = {MissionType::Score, MissionType::ScoreWithDunk, MissionType::ScoreLongShot,
+                         MissionType::ScoreFromTrampoline, MissionType::ScoreFromSlide};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        HoopCourt court;
-        court.GetHoop().ballSuccessAnimChance = 0.0f;
-        if (c.lastShooter != nullptr)
-            ShotController::ShooterThatMadeLastShot = &court.ShooterNamed(c.lastShooter);
-        if (c.trampoline)
-            ShotController::TrampolineThatMadeLastShot =
-                eng::CreateObject("Trampoline").AddComponent<Trampoline>();
-        court.Score({0, 2, 0}, {0, 2, 5});
-
-        const auto& missions = *GameSystems::MissionSystem();
-        EXPECT_EQ(missions.shotsScored, 1);
-        EXPECT_EQ(missions.slideShotsScored, c.fromSlide);
-        EXPECT_EQ(missions.trampolineShotsScored, c.fromTrampoline);
+        for (std::size_t t = 0; t < std::size(types); ++t) {
+            SCOPED_TRACE(std::string(c.name) + ", mission type " + std::to_string(types[t]));
+            HoopCourt court;
+            Hoop& hoop = court.GetHoop();
+            hoop.ballSuccessAnimChance = 0.0f;
+            testsupport::GiveEveryLevelTheMission(types[t], MissionCriteriaType::GreaterThanOrEqual, {5});
+            if (c.kind == Kind::FromSlide || c.kind == Kind::Dunk)
+                ShotController::ShooterThatMadeLastShot = &court.ShooterNamed("Rider");
+            if (c.kind == Kind::FromTrampoline || c.kind == Kind::Dunk)
+                ShotController::TrampolineThatMadeLastShot =
+                    eng::CreateObject("Trampoline").AddComponent<Trampoline>();
+            if (c.kind == Kind::Dunk) {
+                hoop.longRangeShotDistance = 0.0f;
+                court.GetBall().GetTransform().SetPosition(hoop.ReceivePos());
+                hoop.Dunk(court.GetBall(), false);
+            } else {
+                court.Score({0, 2, 0}, {0, 2, c.kind == Kind::LongShot ? 40.0f : 5.0f});
+            }
+            EXPECT_EQ(GameSystems::MissionSystem()->CurrentMission()->trackedValues[0], c.counted[t]);
+        }
     }
 }
 
@@ -232,10 +244,6 @@ TEST(HoopScoring, ADunkScoresShortRangeAndOnlyTheBestBreaksTheBackboardWithEvery
         else
             EXPECT_THAT(court.fx.Log(), ElementsAre(exited));
         EXPECT_THAT(court.events.Log(), ElementsAre("Hoop.OnShotScored(False) after OnBallExitedHoop"));
-        const auto& missions = *GameSystems::MissionSystem();
-        EXPECT_EQ(missions.dunksScored, 1);
-        EXPECT_EQ(missions.shotsScored, 1);
-        EXPECT_EQ(missions.longShotsScored + missions.slideShotsScored + missions.trampolineShotsScored, 0);
         EXPECT_FALSE(GameSystems::CurrencyTrackerSystem()->scoredLongShot);
         EXPECT_EQ(court.GetBall().CurrentState(), Ball::State::Free);
 

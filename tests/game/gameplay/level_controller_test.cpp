@@ -37,6 +37,7 @@
 #include "platform/data_directory.h"
 #include "platform/publisher/ab_test_remote_config.h"
 #include "support/fake_publisher_sdk.h"
+#include "support/mission_fixture.h"
 #include "support/overlay_content.h"
 #include "support/recording_analytics.h"
 #include "support/temp_dir.h"
@@ -82,7 +83,6 @@ class LevelControllerTest : public ::testing::Test {
     }
     ~LevelControllerTest() override {
         Sorrel::Configs::ABTestRemoteConfig::Current() = {};
-        Vantrel::Init::GameSystems::MissionSystem()->missionCompleteStandIn = false;
         eng::Ids::SetSource(nullptr);
         eng::WallClock::SetSource(nullptr);
     }
@@ -195,8 +195,9 @@ TEST_P(LevelEndingTest, EndsTheLevelOnceThroughThePlayerWhoReportsToThePublisher
     EXPECT_EQ(finished.levelComplete, won);
     EXPECT_EQ(finished.score, 0);
     EXPECT_EQ(finished.properties,
-              (eng::platform::AnalyticsParameters{
-                  {"Level_Number", 1}, {"Mission_Type", std::string()}, {"Mission_Completed", false}}));
+              (eng::platform::AnalyticsParameters{{"Level_Number", 1},
+                                                  {"Mission_Type", std::string("Score a basket")},
+                                                  {"Mission_Completed", false}}));
     ASSERT_EQ(analytics.Events().size(), 1u);
     EXPECT_EQ(analytics.Events().front().parametersAddress, finished.propertiesAddress) << "one map object";
     EXPECT_TRUE(Level().LevelEnded());
@@ -230,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelControllerTest, AScoreWithTheMissionIncompleteFailsTheLevelWhenTheFlagIsOn) {
     Sorrel::Configs::ABTestRemoteConfig::Current().FailWhenObjectiveNotComplete = true;
-    Vantrel::Init::GameSystems::MissionSystem()->missionCompleteStandIn = false;
     PlayToFirstPossession();
+    testsupport::GiveEveryLevelAMission(false);
     journal.clear();
     Score(Level());
     EXPECT_THAT(journal, ElementsAre("OnLevelFailedFromMissionNotComplete", "SDK GameFinished 1",
@@ -240,8 +241,8 @@ TEST_F(LevelControllerTest, AScoreWithTheMissionIncompleteFailsTheLevelWhenTheFl
 
 TEST_F(LevelControllerTest, AScoreWithTheMissionCompleteWinsWhenTheFlagIsOn) {
     Sorrel::Configs::ABTestRemoteConfig::Current().FailWhenObjectiveNotComplete = true;
-    Vantrel::Init::GameSystems::MissionSystem()->missionCompleteStandIn = true;
     PlayToFirstPossession();
+    testsupport::GiveEveryLevelAMission(true);
     journal.clear();
     Score(Level());
     EXPECT_THAT(journal, ElementsAre("SDK GameFinished 1", "OnLevelWon", "OnPlayerCompletedLevel",

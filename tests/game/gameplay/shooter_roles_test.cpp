@@ -17,6 +17,7 @@
 #include "game/init/game_systems.h"
 #include "platform/publisher/ab_test_remote_config.h"
 #include "shooter_events_recorder.h"
+#include "support/mission_fixture.h"
 
 namespace quellon::gameplay_testing::shooter_roles_test {
 namespace {
@@ -336,7 +337,7 @@ TEST(ShooterReactions, EveryShooterCheersAScoreUnlessTheMissionRuleFailsIt) {
         SCOPED_TRACE(c.name);
         Sorrel::Configs::ABTestRemoteConfig::Current().FailWhenObjectiveNotComplete =
             c.failWhenObjectiveNotComplete;
-        Vantrel::Init::GameSystems::MissionSystem()->missionCompleteStandIn = c.missionComplete;
+        testsupport::GiveEveryLevelAMission(c.missionComplete);
         Hoop::OnShotScored.Raise(c.failWhenObjectiveNotComplete);
         for (Shooter* shooter : eng::FindAll<Shooter>())
             EXPECT_EQ(Court::AnimatorOf(*shooter).CurrentState(), c.state) << shooter->GetObject().Name();

@@ -17,11 +17,14 @@
 #include "game/gameplay/shot_controller.h"
 #include "game/init/game_systems.h"
 #include "probe_receiver.h"
+#include "support/mission_fixture.h"
 
 namespace quellon::gameplay_testing {
 namespace {
 
 using eng::Vec3;
+using Vantrel::Gameplay::Missions::MissionCriteriaType;
+using Vantrel::Gameplay::Missions::MissionType;
 using Vantrel::Init::GameSystems;
 
 void ExpectNear(Vec3 actual, Vec3 expected) {
@@ -89,15 +92,16 @@ TEST_F(TrampolineTest, BouncesOnTheFrameAfterTheBallArrivesThenTheShotController
     auto shots = std::make_shared<ShotController>();
     shots->Initialize({&probe, &trampoline, &GetHoop()}, GetHoop(), 45.0f,
                       eng::AnimationCurve({{0.0f, 1.0f}}));
-    GameSystems::MissionSystem()->trampolinesUsed = 0;
+    testsupport::GiveEveryLevelTheMission(MissionType::UseTrampolines,
+                                          MissionCriteriaType::GreaterThanOrEqual, {5});
+    const auto bounces = [] { return GameSystems::MissionSystem()->CurrentMission()->trackedValues[0]; };
 
     std::vector<std::string> journal;
     eng::SubscriptionSet subscriptions;
     subscriptions.Add(GameFxEvents::OnBallBouncedOffTrampoline.Subscribe(
         [&](Vec3 ballPos) { journal.push_back("Hub " + FxText(ballPos)); }));
     subscriptions.Add(Trampoline::OnBallBouncedOffTrampoline.Subscribe([&](Trampoline&, Ball&, Vec3 out) {
-        journal.push_back("Bounce " + FxText(out) + " missions " +
-                          std::to_string(GameSystems::MissionSystem()->trampolinesUsed));
+        journal.push_back("Bounce " + FxText(out) + " missions " + std::to_string(bounces()));
     }));
 
     GetBall().GetTransform().SetPosition({0, 1, 20});
@@ -108,7 +112,7 @@ TEST_F(TrampolineTest, BouncesOnTheFrameAfterTheBallArrivesThenTheShotController
 
     Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"Hub (0, 0, 30)", "Bounce (0, 0, -1) missions 0"}));
-    EXPECT_EQ(GameSystems::MissionSystem()->trampolinesUsed, 1);
+    EXPECT_EQ(bounces(), 1);
     ASSERT_EQ(probe.calls.size(), 1u);
     EXPECT_EQ(probe.calls[0].what.substr(0, 8), "Started(");
     EXPECT_EQ(ShotController::TrampolineThatMadeLastShot.Get(), &trampoline);

@@ -18,6 +18,7 @@
 #include "engine/time/clock.h"
 #include "game/init/game_system_args.h"
 #include "platform/data_directory.h"
+#include "support/mission_fixture.h"
 #include "support/shipped_content.h"
 #include "support/temp_dir.h"
 
@@ -118,7 +119,7 @@ TEST_F(GameInitializerTest, ALevelPaysItsRewardIntoTheBankAtResulted) {
     StartInitializer();
     ASSERT_EQ(EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
     Persistence::Instance().SetData<int>(CommonData::SoftCurrency, 100);
-    GameSystems::MissionSystem()->missionCompleteStandIn = false;
+    testsupport::GiveEveryLevelAMission(false);
     std::vector<std::pair<int, int>> changes;
     eng::Subscription recording = CurrencySystem::OnSoftCurrencyAmountChanged.Subscribe(
         [&](int balance, int change, bool) { changes.emplace_back(balance, change); });

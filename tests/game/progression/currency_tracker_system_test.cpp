@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/init/game_systems.h"
+#include "support/mission_fixture.h"
 
 namespace currency_tracker_system_test {
 
@@ -28,7 +29,7 @@ struct Level {
 CurrencyTrackerSystem Played(const Level& level, const CurrencyTrackerSystem::Settings& settings = {}) {
     CurrencyTrackerSystem tracker;
     tracker.settings = settings;
-    GameSystems::MissionSystem()->missionCompleteStandIn = level.missionComplete;
+    testsupport::GiveEveryLevelAMission(level.missionComplete);
     tracker.PassReceived(false);  // the level's first possession
     for (int i = 0; i < level.perfectPasses; ++i)
         tracker.PassReceived(true);
