@@ -49,14 +49,21 @@ struct BotRun {
     RunResult result;
 };
 
-TEST(AutoplayTest, TheBotWinsTwentyLevelsAndTheReportCountsThePassesTheEventLogShows) {
-    const BotRun run("--levels 20 --seed 1");
+json ShippedLevelNames() {
+    return json::parse(ReadFile(std::filesystem::path(VANTREL_SOURCE_DIR) /
+                                "content/assets/LevelScenes.asset.json"))["fields"]["names"];
+}
+
+// A lost level would be played again, so winning them all plays the whole list in order.
+TEST(AutoplayTest, TheBotWinsEveryShippedLevelAndTheReportCountsThePassesTheEventLogShows) {
+    const std::size_t count = ShippedLevelNames().size();
+    const BotRun run("--levels " + std::to_string(count) + " --seed 1");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.output;
 
     const json report = json::parse(ReadFile(run.Report()));
     const json& levels = report["levels"];
-    ASSERT_EQ(levels.size(), 20u);
-    EXPECT_EQ(report["totals"]["won"], 20);
+    ASSERT_EQ(levels.size(), count);
+    EXPECT_EQ(report["totals"]["won"], count);
 
     // Possessions after the first, per level, as the event log has them.
     std::vector<int> passes;
@@ -71,7 +78,7 @@ TEST(AutoplayTest, TheBotWinsTwentyLevelsAndTheReportCountsThePassesTheEventLogS
             if (line["args"]["perfectShot"].get<bool>()) ++perfect.back();
         }
     }
-    ASSERT_EQ(passes.size(), 20u);
+    ASSERT_EQ(passes.size(), count);
     int longerThanTheOldDeadline = 0;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         SCOPED_TRACE("level " + std::to_string(i));
@@ -208,9 +215,7 @@ TEST(AutoplayTest, AScriptedDragToTheLeftPassesToTheShooterOnTheLeft) {
 
 // Where the shipped level list puts a scene, so the test follows the list as levels are added.
 int ShippedLevelIndex(const std::string& scene) {
-    const json list = json::parse(
-        ReadFile(std::filesystem::path(VANTREL_SOURCE_DIR) / "content/assets/LevelScenes.asset.json"));
-    const json& names = list["fields"]["names"];
+    const json names = ShippedLevelNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] == scene) return static_cast<int>(i);
     }

@@ -136,7 +136,6 @@ TEST(CheckContentTest, AResourceTheGameLoadsByNameMustExistAndBeOfItsKind) {
                           "of type eng.Sprite"));
 }
 
-// The level list names Level_01 to Level_09; each of these is read as a level.
 // The level list names Level_01 to Level_08 and Level_13; each of these is read as a level.
 TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
     const std::string controller = R"({ "name": "Level", "components": [ { "type": "quellon.LevelController",
