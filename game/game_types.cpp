@@ -8,6 +8,7 @@
 #include "game/init/init_types.h"
 #include "game/init/level_cycle_stand_in.h"
 #include "game/player/simple_player_entity.h"
+#include "game/progression/zone_system.h"
 #include "game/services/services_types.h"
 #include "game/ui/level_failure_panel.h"
 #include "game/ui/ui_fx_events.h"
@@ -35,6 +36,7 @@ void RegisterAllEvents(eng::EventLog& log) {
     RegisterGameplayEvents(log);
     ProjectInitializer::UI::LevelFailurePanel::RegisterEvents(log);
     UIFxEvents::RegisterEvents(log);
+    ZoneSystem::RegisterEvents(log);
 }
 
 }  // namespace quellon::Vantrel

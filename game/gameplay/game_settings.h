@@ -9,7 +9,7 @@
 #include "game/gameplay/gameplay_types.h"
 #include "game/gameplay/player_controls.h"
 #include "game/progression/currency_tracker_settings.h"
-#include "game/progression/zone_settings.h"
+#include "game/progression/zone_system.h"
 
 namespace quellon {
 
@@ -25,7 +25,7 @@ class GameSettings : public eng::Asset {
     const PlayerControls::Settings& ControlSettings() const { return controlSettings; }
     const DunkController::Settings& DunkControllerSettings() const { return dunkControllerSettings; }
     const CameraController::Settings& CamControllerSettings() const { return camControllerSettings; }
-    const ZoneSystemSettings& ZoneSettings() const { return zoneSettings; }
+    const ZoneSystem::Settings& ZoneSettings() const { return zoneSettings; }
     const CurrencyTrackerSystemSettings& CurrencyTrackerSettings() const { return currencyTrackerSettings; }
     // Used unless the remote difficulty flag is on.
     const AimSettings& EasyAimSettings() const { return easyAimSettings; }
@@ -37,7 +37,7 @@ class GameSettings : public eng::Asset {
     PlayerControls::Settings controlSettings;
     DunkController::Settings dunkControllerSettings;
     CameraController::Settings camControllerSettings;
-    ZoneSystemSettings zoneSettings;
+    ZoneSystem::Settings zoneSettings;
     CurrencyTrackerSystemSettings currencyTrackerSettings;
     AimSettings easyAimSettings;
     AimSettings hardAimSettings;

@@ -40,11 +40,11 @@ TEST_F(GameSettingsTest, ShippedAssetLoadsWithItsRecordsAndReferences) {
     EXPECT_FLOAT_EQ(settings->CamControllerSettings().cameraStepbackDuration, 0.35f);
     EXPECT_EQ(settings->CurrencyTrackerSettings().longShotCurrencyGain, 30);
 
-    const ZoneSystemSettings& zones = settings->ZoneSettings();
-    EXPECT_THAT(zones.zonePrefabs, ElementsAre(Field(&ZonePrefab::zoneType, ZoneType::City),
-                                               Field(&ZonePrefab::zoneType, ZoneType::Forest),
-                                               Field(&ZonePrefab::zoneType, ZoneType::Beach),
-                                               Field(&ZonePrefab::zoneType, ZoneType::Indoor)));
+    const ZoneSystem::Settings& zones = settings->ZoneSettings();
+    EXPECT_THAT(zones.zonePrefabs, ElementsAre(Field(&ZoneSystem::ZonePrefab::zoneType, ZoneType::City),
+                                               Field(&ZoneSystem::ZonePrefab::zoneType, ZoneType::Forest),
+                                               Field(&ZoneSystem::ZonePrefab::zoneType, ZoneType::Beach),
+                                               Field(&ZoneSystem::ZonePrefab::zoneType, ZoneType::Indoor)));
     ASSERT_FALSE(zones.skyboxAndLights.empty());
     EXPECT_EQ(zones.skyboxAndLights[0].skyboxMaterial, catalogue.Load<eng::Material>("Zones/SkyDay"));
     ASSERT_EQ(zones.zoneImages.size(), 4u);
@@ -118,7 +118,7 @@ TEST_F(GameSettingsTest, RecordsAndFieldsLeftOutKeepTheirDefaults) {
     EXPECT_FALSE(camera.hasCameraStepback);
     EXPECT_FLOAT_EQ(camera.cameraStepbackDistance, 4.0f);
 
-    const ZoneSystemSettings& zones = settings->ZoneSettings();
+    const ZoneSystem::Settings& zones = settings->ZoneSettings();
     EXPECT_TRUE(zones.zonePrefabs.empty());
     EXPECT_EQ(zones.zoneLevelCount, 6);
     EXPECT_EQ(zones.levelIntervalSkyboxMatChange, 2);
