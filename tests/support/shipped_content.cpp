@@ -1,5 +1,6 @@
 #include "support/shipped_content.h"
 
+#include "game/data/persistence_kinds_registration.h"
 #include "game/game_types.h"
 
 namespace testsupport {
@@ -9,6 +10,8 @@ ShippedContent::AllTypes::AllTypes() {
 }
 
 ShippedContent::ShippedContent() : catalogue_(VANTREL_SOURCE_DIR "/content", types_) {
+    // The start-up records the first zone in the save, as the game's boot has it.
+    quellon::Vantrel::RegisterPersistenceKinds();
     eng::Assets::Bind(&catalogue_);
 }
 
