@@ -1,5 +1,6 @@
 #include "support/overlay_content.h"
 
+#include "game/data/persistence_kinds_registration.h"
 #include "game/game_types.h"
 
 namespace testsupport {
@@ -18,6 +19,8 @@ OverlayContent::OverlayContent(const std::filesystem::path& overlay,
         fs::remove(root_.Path() / name);
     catalogue_ = std::make_unique<eng::Catalogue>(root_.Path(), types_);
     eng::Assets::Bind(catalogue_.get());
+    // The start-up records the first zone in the save, as the game's boot has it.
+    quellon::Vantrel::RegisterPersistenceKinds();
 }
 
 OverlayContent::~OverlayContent() {
