@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/data/asset.h"
 #include "game/gameplay/aim_settings.h"
@@ -30,6 +31,9 @@ class GameSettings : public eng::Asset {
     // Used unless the remote difficulty flag is on.
     const AimSettings& EasyAimSettings() const { return easyAimSettings; }
     const AimSettings& HardAimSettings() const { return hardAimSettings; }
+
+    // The zone counts divide level indices: neither may be below 1.
+    std::optional<eng::FieldFault> Validate() const override;
 
   private:
     friend void ::RegisterGameplayTypes(eng::TypeRegistry& types);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/data/catalogue.h"
 #include "engine/data/type_registry.h"
@@ -142,6 +143,25 @@ TEST_F(GameSettingsTest, RecordsAndFieldsLeftOutKeepTheirDefaults) {
         EXPECT_FLOAT_EQ(accuracy->maxNearMissDistanceToShotLine, 6.0f);
     }
     EXPECT_TRUE(hard.accuracyDropoffPercentVs10UnitDistance.Keys().empty());
+}
+
+TEST_F(GameSettingsTest, AZoneCountBelowOneFailsTheLoadNamingTheField) {
+    for (const char* field : {"zoneLevelCount", "levelIntervalSkyboxMatChange"}) {
+        SCOPED_TRACE(field);
+        const testsupport::TempDir dir;
+        dir.Write(
+            "assets/GameSettings.asset.json", std::string(R"({ "type": "quellon.GameSettings", "fields": {
+            "zoneSettings": { ")") + field + R"(": 0 } } })");
+        eng::Catalogue catalogue(dir.Path(), types);
+        try {
+            catalogue.Load<GameSettings>("GameSettings");
+            ADD_FAILURE() << "accepted";
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string("/zoneSettings/") + field),
+                      std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 }  // namespace
