@@ -66,7 +66,7 @@ eng::SceneObject* ZoneSystem::PooledZone(ZoneType type) const {
     return found != zonePool_.end() ? found->second.Get() : nullptr;
 }
 
-// The division is done in floating point, as the designers' level counts were worked out.
+// In floating point, as zone numbers have always been worked out: saved progress keeps its zones.
 int ZoneSystem::ZoneIndex(int levelIndex) const {
     return static_cast<int>(
         std::floor(static_cast<float>(levelIndex) / static_cast<float>(settings_.zoneLevelCount)));
