@@ -21,8 +21,10 @@ namespace {
 constexpr const char* kPoolName = "ZonePool";
 constexpr const char* kMainSceneName = "Main";
 
+// An empty list has no entry to repeat: a configuration error, named, rather than a division by zero.
 template <class T>
-const T& Cycled(const std::vector<T>& entries, int index) {
+const T& Cycled(const std::vector<T>& entries, int index, const char* listName) {
+    if (entries.empty()) throw eng::ArgumentOutOfRangeError(listName, "the list is empty");
     return entries[static_cast<std::size_t>(index) % entries.size()];
 }
 
@@ -84,14 +86,14 @@ void ZoneSystem::LevelCreated(int levelIndex) {
 }
 
 void ZoneSystem::SetNextZoneType(int zoneIndex) {
-    nextZoneType_ = Cycled(settings_.zonePrefabs, zoneIndex + 1).zoneType;
+    nextZoneType_ = Cycled(settings_.zonePrefabs, zoneIndex + 1, "zonePrefabs").zoneType;
 }
 
 void ZoneSystem::SpawnZoneVisualsAndSetSkybox(int levelIndex) {
-    currentZoneType_ = Cycled(settings_.zonePrefabs, ZoneIndex(levelIndex)).zoneType;
+    currentZoneType_ = Cycled(settings_.zonePrefabs, ZoneIndex(levelIndex), "zonePrefabs").zoneType;
     ActivatePooledZone();
-    const SkyboxAndLights& sky =
-        Cycled(settings_.skyboxAndLights, levelIndex / settings_.levelIntervalSkyboxMatChange);
+    const SkyboxAndLights& sky = Cycled(
+        settings_.skyboxAndLights, levelIndex / settings_.levelIntervalSkyboxMatChange, "skyboxAndLights");
     // Lands in the active scene, the level's, and so goes away with the level.
     eng::Instantiate(*sky.lights, eng::kZero3, eng::kIdentity);
     eng::Engine& engine = eng::Engine::Current();

@@ -258,6 +258,27 @@ TEST_F(ZoneSystemTest, TheConfigurationErrorsFailTheirStartUpStep) {
     }
 }
 
+TEST_F(ZoneSystemTest, AnEmptyListFailsALevelNamingTheList) {
+    struct Case {
+        const char* list;
+        void (*clear)(ZoneSystem::Settings&);
+    };
+    for (const Case c :
+         {Case{"zonePrefabs", [](ZoneSystem::Settings& s) { s.zonePrefabs.clear(); }},
+          Case{"skyboxAndLights", [](ZoneSystem::Settings& s) { s.skyboxAndLights.clear(); }}}) {
+        SCOPED_TRACE(c.list);
+        ZoneSystem::Settings settings = Settings();
+        c.clear(settings);
+        const auto system = ZoneSystem::Create(settings);
+        try {
+            system->LevelCreated(3);
+            ADD_FAILURE() << "a level was set up from an empty list";
+        } catch (const eng::ArgumentOutOfRangeError& error) {
+            EXPECT_EQ(error.ParamName(), c.list);
+        }
+    }
+}
+
 TEST_F(ZoneSystemTest, ThumbnailsComeFromTheTypesImageOrNone) {
     const auto system = Start(Settings());
     CreateLevel(12);  // Beach, next Indoor, which has no image
