@@ -20,6 +20,7 @@
 #include "engine/events/subscription.h"
 #include "engine/object/world.h"
 #include "game/bot/autoplay_bot.h"
+#include "game/data/persistence_kinds_registration.h"
 #include "game/game_types.h"
 #include "game/gameplay/dunk_controller.h"
 #include "game/gameplay/level_controller.h"
@@ -64,6 +65,8 @@ class BotGame {
         : catalogue_(fs::path(VANTREL_SOURCE_DIR) / "content", Types()), loader_(catalogue_), bot_(settings) {
         static const DataDirectory data;
         static QuietLog quiet;
+        // As the game's boot: the start-up writes the first zone to the save.
+        quellon::Vantrel::RegisterPersistenceKinds();
         eng::Log::SetSink(&quiet);
         eng::Assets::Bind(&catalogue_);
         if (!startScene.empty()) StartAt(startScene);

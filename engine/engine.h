@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/object/world.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/render_environment.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "engine/tweens/tween_system.h"
@@ -61,6 +62,7 @@ class Engine {
     Input& GetInput() { return input_; }
     SoundMixer& GetAudio() { return audio_; }
     tween::TweenSystem& Tweens() { return tweens_; }
+    RenderEnvironment& Environment() { return environment_; }
     const EngineSettings& Settings() const { return settings_; }
     void SetSceneBuilder(ISceneBuilder* builder) { sceneBuilder_ = builder; }
 
@@ -103,6 +105,7 @@ class Engine {
     SoundMixer audio_;
     World world_;
     tween::TweenSystem tweens_{world_};
+    RenderEnvironment environment_;
     double previousReal_ = 0.0;
     // How far the clock has stepped back in all; added to its readings so real time only moves on.
     double clockSteppedBack_ = 0.0;

@@ -9,6 +9,7 @@
 #include "game/init/level_cycle_stand_in.h"
 #include "game/player/simple_player_entity.h"
 #include "game/progression/mission_system.h"
+#include "game/progression/zone_system.h"
 #include "game/services/services_types.h"
 #include "game/ui/level_failure_panel.h"
 #include "game/ui/ui_fx_events.h"
@@ -37,6 +38,7 @@ void RegisterAllEvents(eng::EventLog& log) {
     ProjectInitializer::UI::LevelFailurePanel::RegisterEvents(log);
     UIFxEvents::RegisterEvents(log);
     Gameplay::Missions::MissionSystem::RegisterEvents(log);
+    ZoneSystem::RegisterEvents(log);
 }
 
 }  // namespace quellon::Vantrel

@@ -8,12 +8,14 @@
 #include "engine/camera/camera.h"
 #include "engine/data/catalogue.h"
 #include "engine/data/layers.h"
+#include "engine/engine.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_environment.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "game/gameplay/ball.h"
@@ -95,8 +97,12 @@ void ScenePainter::Paint(const eng::World& world, eng::RenderFrame& frame) {
     pendingShadows_.clear();
     shooters_ = 0;
     if (const eng::Camera* camera = eng::Camera::Main()) frame.camera = camera->Pose();
-    frame.lighting.skyTop = sky_->color;
-    frame.lighting.skyHorizon = sky_->secondaryColor;
+    // The zone's sky and lights once a level has set them; the day sky before that.
+    const eng::RenderEnvironment& environment = eng::Engine::Current().Environment();
+    frame.lighting = environment.CurrentLighting();
+    const eng::Material& sky = environment.Sky() != nullptr ? *environment.Sky() : *sky_;
+    frame.lighting.skyTop = sky.color;
+    frame.lighting.skyHorizon = sky.secondaryColor;
     frame.seconds = static_cast<float>(eng::Time::RealTimeSinceStartup());
     for (const auto& scene : world.Scenes()) {
         if (scene->IsUnloading()) continue;
@@ -161,8 +167,8 @@ void ScenePainter::Visit(const eng::SceneObject& object, const Mat4& parent, Con
             const auto* sphere = object.GetComponent<eng::SphereCollider>();
             PaintBall(world, renderer->material.get(), sphere != nullptr ? sphere->Radius() : 0.12f);
         } else {
-            const eng::Color color = renderer->material ? renderer->material->color : prop_->color;
-            Add(MeshShape::Box, world, color);
+            const eng::Material& material = renderer->material ? *renderer->material : *prop_;
+            Add(renderer->shape, world, material.color, material.secondaryColor);
         }
         drawn = true;
     }

@@ -11,6 +11,7 @@
 #include "engine/core/errors.h"
 #include "engine/path/path_object.h"
 #include "engine/physics/physics_registration.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_registration.h"
 
@@ -158,7 +159,22 @@ void RegisterEngineTypes(TypeRegistry& types) {
         .Field("keys", &AnimationClip::keys);
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
-    types.Component<MeshRenderer>("eng.MeshRenderer").Field("material", &MeshRenderer::material);
+    types.Enum<MeshShape>("eng.MeshShape", {{"Box", MeshShape::Box},
+                                            {"TiledBox", MeshShape::TiledBox},
+                                            {"Sphere", MeshShape::Sphere},
+                                            {"Cylinder", MeshShape::Cylinder},
+                                            {"Torus", MeshShape::Torus},
+                                            {"Cone", MeshShape::Cone},
+                                            {"Water", MeshShape::Water}});
+    types.Component<MeshRenderer>("eng.MeshRenderer")
+        .Field("shape", &MeshRenderer::shape)
+        .Field("material", &MeshRenderer::material);
+    types.Component<Light>("eng.Light")
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("ambient", &Light::ambient)
+        .Field("fogStart", &Light::fogStart)
+        .Field("fogEnd", &Light::fogEnd);
     RegisterCameraTypes(types);
     types.Component<PathObject>("eng.PathObject")
         .Field("points", &PathObject::points)

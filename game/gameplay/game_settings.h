@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/data/asset.h"
 #include "game/gameplay/aim_settings.h"
@@ -9,7 +10,7 @@
 #include "game/gameplay/gameplay_types.h"
 #include "game/gameplay/player_controls.h"
 #include "game/progression/currency_tracker_system.h"
-#include "game/progression/zone_settings.h"
+#include "game/progression/zone_system.h"
 
 namespace quellon {
 
@@ -25,11 +26,14 @@ class GameSettings : public eng::Asset {
     const PlayerControls::Settings& ControlSettings() const { return controlSettings; }
     const DunkController::Settings& DunkControllerSettings() const { return dunkControllerSettings; }
     const CameraController::Settings& CamControllerSettings() const { return camControllerSettings; }
-    const ZoneSystemSettings& ZoneSettings() const { return zoneSettings; }
+    const ZoneSystem::Settings& ZoneSettings() const { return zoneSettings; }
     const CurrencyTrackerSystem::Settings& CurrencyTrackerSettings() const { return currencyTrackerSettings; }
     // Used unless the remote difficulty flag is on.
     const AimSettings& EasyAimSettings() const { return easyAimSettings; }
     const AimSettings& HardAimSettings() const { return hardAimSettings; }
+
+    // The zone counts divide level indices: neither may be below 1.
+    std::optional<eng::FieldFault> Validate() const override;
 
   private:
     friend void ::RegisterGameplayTypes(eng::TypeRegistry& types);
@@ -37,7 +41,7 @@ class GameSettings : public eng::Asset {
     PlayerControls::Settings controlSettings;
     DunkController::Settings dunkControllerSettings;
     CameraController::Settings camControllerSettings;
-    ZoneSystemSettings zoneSettings;
+    ZoneSystem::Settings zoneSettings;
     CurrencyTrackerSystem::Settings currencyTrackerSettings;
     AimSettings easyAimSettings;
     AimSettings hardAimSettings;

@@ -199,10 +199,10 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
     using ControlScheme = PlayerControls::ControlScheme;
     using ControlSettings = PlayerControls::Settings;
     using quellon::ShotAccuracySettings;
-    using quellon::SkyboxAndLights;
-    using quellon::ZoneImage;
-    using quellon::ZonePrefab;
-    using quellon::ZoneSystemSettings;
+    using SkyboxAndLights = quellon::ZoneSystem::SkyboxAndLights;
+    using ZoneImage = quellon::ZoneSystem::ZoneImage;
+    using ZonePrefab = quellon::ZoneSystem::ZonePrefab;
+    using ZoneSystemSettings = quellon::ZoneSystem::Settings;
     using ZoneType = quellon::ZoneSystem::ZoneType;
 
     types.Asset<GameSettings>("quellon.GameSettings")
@@ -261,13 +261,12 @@ void RegisterGameplayTypes(eng::TypeRegistry& types) {
         .Field("zoneImages", &ZoneSystemSettings::zoneImages)
         .Field("zoneLevelCount", &ZoneSystemSettings::zoneLevelCount)
         .Field("levelIntervalSkyboxMatChange", &ZoneSystemSettings::levelIntervalSkyboxMatChange);
-    // The zone scenery and lights templates are not made yet, so those two may stay null for now.
     types.Record<ZonePrefab>("quellon.ZoneSystem.ZonePrefab")
         .Field("zoneType", &ZonePrefab::zoneType)
-        .NullableField("prefab", &ZonePrefab::prefab);
+        .Field("prefab", &ZonePrefab::prefab);
     types.Record<SkyboxAndLights>("quellon.ZoneSystem.SkyboxAndLights")
         .Field("skyboxMaterial", &SkyboxAndLights::skyboxMaterial)
-        .NullableField("lights", &SkyboxAndLights::lights);
+        .Field("lights", &SkyboxAndLights::lights);
     types.Record<ZoneImage>("quellon.ZoneSystem.ZoneImage")
         .Field("zoneType", &ZoneImage::zoneType)
         .Field("zoneThumbnail", &ZoneImage::zoneThumbnail);

@@ -13,15 +13,15 @@ using ProjectInitializer::GameSystemArgs;
 // Each system may rely on every system created before it; the store needs the skin system.
 void GameSystems::Initialize(const Commons::Init::SystemParameterMap& systemArgs) {
     BaseGameSystems::Initialize(systemArgs);
-    // Read at this point so a broken settings asset fails the start-up; the currency tracker takes its
-    // record from it, and the zone system will.
+    // Read at this point so a broken settings asset fails the start-up; the zone system and the currency
+    // tracker take their records from it.
     const std::shared_ptr<const GameSettings> settings = GameSettings::Load();
     // SupportSystems: SupportSystems::Create(parameters under SupportSystemParam, a no-op completion).
     simpleSystem_ = ProjectInitializer::SimpleSystem::Create(
         FindSystemParameters(systemArgs, GameSystemArgs::GameSpecificSystemParam));
     starSystem_ = Gameplay::Inventory::StarSystem::Create();
     missionSystem_.Create(FindSystemParameters(systemArgs, GameSystemArgs::MissionSystemParam));
-    // ZoneSystem: ZoneSystem::Create(the GameSettings' zoneSettings).
+    zoneSystem_ = quellon::ZoneSystem::Create(settings->ZoneSettings());
     currencyTrackerSystem_.Initialize(settings->CurrencyTrackerSettings());
     // SkinSystem: SkinSystem::Create(parameters under SkinSystemParam).
     // StoreSystem: StoreSystem::Create(), then its Initialize(parameters under StoreSystemParam).

@@ -7,6 +7,7 @@
 #include "game/progression/currency_tracker_system.h"
 #include "game/progression/mission_system.h"
 #include "game/progression/star_system.h"
+#include "game/progression/zone_system.h"
 #include "game/skins/skin_system.h"
 
 namespace quellon::Vantrel::Init {
@@ -31,6 +32,7 @@ class GameSystems : public Commons::Init::BaseGameSystems {
     // Always there, so gameplay scenes run without a start-up can report to it; the start-up
     // initialises it, and only then does it follow the levels and pay.
     static quellon::CurrencyTrackerSystem* CurrencyTrackerSystem() { return &currencyTrackerSystem_; }
+    static quellon::ZoneSystem* ZoneSystem() { return zoneSystem_.get(); }
 
   private:
     // Tests fill the skin slot, whose system cannot be created here yet.
@@ -40,6 +42,7 @@ class GameSystems : public Commons::Init::BaseGameSystems {
     static inline std::unique_ptr<Skins::SkinSystem> skinSystem_;
     static inline std::unique_ptr<Gameplay::Inventory::StarSystem> starSystem_;
     static inline Gameplay::Missions::MissionSystem missionSystem_;
+    static inline std::unique_ptr<quellon::ZoneSystem> zoneSystem_;
     static inline quellon::CurrencyTrackerSystem currencyTrackerSystem_;
 };
 

@@ -69,8 +69,8 @@ const BrokenFile kBroken[] = {
      "expected a resource name, found null (the reference is required)"},
     {"assets/Broken/NoSky.asset.json",
      R"({ "type": "quellon.GameSettings", "fields": { "zoneSettings": {
-          "zonePrefabs": [ { "zoneType": "City", "prefab": null } ],
-          "skyboxAndLights": [ { "skyboxMaterial": null, "lights": null } ] } } })",
+          "zonePrefabs": [ { "zoneType": "City", "prefab": "Zones/City" } ],
+          "skyboxAndLights": [ { "skyboxMaterial": null, "lights": "Zones/LightsDay" } ] } } })",
      "/fields/zoneSettings/skyboxAndLights/0/skyboxMaterial", "expected a resource name, found null"},
     {"scenes/BrokenScenes.scene.json",
      Component("quellon.Commons.Levels.Scenes", R"({ "mainSceneName": "Mian" })"),

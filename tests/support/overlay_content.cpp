@@ -1,6 +1,7 @@
 #include "support/overlay_content.h"
 
 #include "engine/text/localization.h"
+#include "game/data/persistence_kinds_registration.h"
 #include "game/game_types.h"
 
 namespace testsupport {
@@ -22,6 +23,8 @@ OverlayContent::OverlayContent(const std::filesystem::path& overlay,
     // The English texts too, as a run loads them.
     if (const auto texts = root_.Path() / "text" / "en.json"; std::filesystem::exists(texts))
         eng::Localization::Load(texts, "text/en.json", "en");
+    // The start-up records the first zone in the save, as the game's boot has it.
+    quellon::Vantrel::RegisterPersistenceKinds();
 }
 
 OverlayContent::~OverlayContent() {

@@ -12,8 +12,8 @@
 namespace testsupport {
 
 // A copy of the shipped content/ folder with a test's own files laid over it (fixture scenes beside
-// the shipped templates, or a shipped file replaced or removed to break it), with every type the game
-// registers, bound as the game's catalogue for as long as it lives.
+// the shipped templates, or a shipped file replaced or removed to break it), with every type and save kind
+// the game registers, bound as the game's catalogue for as long as it lives.
 class OverlayContent {
   public:
     // Copies every file under overlay (if given) over the copy, then removes the names in `removed`

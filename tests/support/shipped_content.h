@@ -5,8 +5,8 @@
 
 namespace testsupport {
 
-// The shipped content/ folder with every type the game registers at boot, bound as the game's
-// catalogue for as long as it lives.
+// The shipped content/ folder with every type (and save kind) the game registers at boot, bound as the
+// game's catalogue for as long as it lives.
 class ShippedContent {
   public:
     ShippedContent();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/data/catalogue.h"
 #include "engine/data/type_registry.h"
@@ -40,11 +41,11 @@ TEST_F(GameSettingsTest, ShippedAssetLoadsWithItsRecordsAndReferences) {
     EXPECT_FLOAT_EQ(settings->CamControllerSettings().cameraStepbackDuration, 0.35f);
     EXPECT_EQ(settings->CurrencyTrackerSettings().longShotCurrencyGain, 30);
 
-    const ZoneSystemSettings& zones = settings->ZoneSettings();
-    EXPECT_THAT(zones.zonePrefabs, ElementsAre(Field(&ZonePrefab::zoneType, ZoneType::City),
-                                               Field(&ZonePrefab::zoneType, ZoneType::Forest),
-                                               Field(&ZonePrefab::zoneType, ZoneType::Beach),
-                                               Field(&ZonePrefab::zoneType, ZoneType::Indoor)));
+    const ZoneSystem::Settings& zones = settings->ZoneSettings();
+    EXPECT_THAT(zones.zonePrefabs, ElementsAre(Field(&ZoneSystem::ZonePrefab::zoneType, ZoneType::City),
+                                               Field(&ZoneSystem::ZonePrefab::zoneType, ZoneType::Forest),
+                                               Field(&ZoneSystem::ZonePrefab::zoneType, ZoneType::Beach),
+                                               Field(&ZoneSystem::ZonePrefab::zoneType, ZoneType::Indoor)));
     ASSERT_FALSE(zones.skyboxAndLights.empty());
     EXPECT_EQ(zones.skyboxAndLights[0].skyboxMaterial, catalogue.Load<eng::Material>("Zones/SkyDay"));
     ASSERT_EQ(zones.zoneImages.size(), 4u);
@@ -118,7 +119,7 @@ TEST_F(GameSettingsTest, RecordsAndFieldsLeftOutKeepTheirDefaults) {
     EXPECT_FALSE(camera.hasCameraStepback);
     EXPECT_FLOAT_EQ(camera.cameraStepbackDistance, 4.0f);
 
-    const ZoneSystemSettings& zones = settings->ZoneSettings();
+    const ZoneSystem::Settings& zones = settings->ZoneSettings();
     EXPECT_TRUE(zones.zonePrefabs.empty());
     EXPECT_EQ(zones.zoneLevelCount, 6);
     EXPECT_EQ(zones.levelIntervalSkyboxMatChange, 2);
@@ -142,6 +143,25 @@ TEST_F(GameSettingsTest, RecordsAndFieldsLeftOutKeepTheirDefaults) {
         EXPECT_FLOAT_EQ(accuracy->maxNearMissDistanceToShotLine, 6.0f);
     }
     EXPECT_TRUE(hard.accuracyDropoffPercentVs10UnitDistance.Keys().empty());
+}
+
+TEST_F(GameSettingsTest, AZoneCountBelowOneFailsTheLoadNamingTheField) {
+    for (const char* field : {"zoneLevelCount", "levelIntervalSkyboxMatChange"}) {
+        SCOPED_TRACE(field);
+        const testsupport::TempDir dir;
+        dir.Write(
+            "assets/GameSettings.asset.json", std::string(R"({ "type": "quellon.GameSettings", "fields": {
+            "zoneSettings": { ")") + field + R"(": 0 } } })");
+        eng::Catalogue catalogue(dir.Path(), types);
+        try {
+            catalogue.Load<GameSettings>("GameSettings");
+            ADD_FAILURE() << "accepted";
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string("/zoneSettings/") + field),
+                      std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 }  // namespace
