@@ -62,11 +62,18 @@ void SoundMixer::Advance(double realSeconds) {
     carry_ -= static_cast<double>(frames);
     if (frames == 0) return;
 
+    if (!device_->WantsSamples()) {
+        for (AudioSource* source : sources_) {
+            if (source->playing_) MixSource(*source, frames, false);
+        }
+        frame_ += frames;
+        return;
+    }
     const auto samples = static_cast<std::size_t>(frames * 2);
     if (buffer_.size() < samples) buffer_.resize(samples);
     std::fill_n(buffer_.begin(), samples, 0.0f);
     for (AudioSource* source : sources_) {
-        if (source->playing_) MixSource(*source, frames);
+        if (source->playing_) MixSource(*source, frames, true);
     }
     for (std::size_t i = 0; i < samples; ++i)
         buffer_[i] = std::clamp(buffer_[i], -1.0f, 1.0f);
@@ -74,7 +81,7 @@ void SoundMixer::Advance(double realSeconds) {
     device_->Queue(std::span<const float>(buffer_.data(), samples));
 }
 
-void SoundMixer::MixSource(AudioSource& source, std::int64_t frames) {
+void SoundMixer::MixSource(AudioSource& source, std::int64_t frames, bool wanted) {
     const AudioClip& clip = *source.playingClip_;
     const std::int64_t clipFrames = clip.FrameCount();
     const std::int64_t begin = std::clamp<std::int64_t>(source.startFrame_ - frame_, 0, frames);
@@ -88,13 +95,18 @@ void SoundMixer::MixSource(AudioSource& source, std::int64_t frames) {
     const double step = std::abs(static_cast<double>(source.pitch)) * clip.sampleRate / sampleRate_;
     const float gain = source.GainAt(listener_);
     const auto length = static_cast<double>(clipFrames);
-    const bool audible = gain != 0.0f && !clip.samples.empty();
+    const bool audible = wanted && gain != 0.0f && !clip.samples.empty();
+    if (!audible && source.loop) {
+        // Unheard: only where the loop has got to matters.
+        source.cursor_ = std::fmod(source.cursor_ + step * static_cast<double>(frames - begin), length);
+        return;
+    }
     for (std::int64_t i = begin; i < frames; ++i) {
         if (audible) {
             float* out = &buffer_[static_cast<std::size_t>(i * 2)];
             out[0] += SampleAt(clip, source.cursor_, 0, clipFrames) * gain;
             out[1] += SampleAt(clip, source.cursor_, 1, clipFrames) * gain;
-        } else if (!source.loop) {
+        } else {
             // Silent: only the time it takes matters.
             const double left = (length - source.cursor_) / std::max(step, 1e-12);
             if (step == 0.0 || left > static_cast<double>(frames - i)) {

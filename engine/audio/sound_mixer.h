@@ -37,7 +37,8 @@ class SoundMixer {
     void SetListener(Vec3 position) { listener_ = position; }
     Vec3 Listener() const { return listener_; }
 
-    // Mixes `realSeconds` of sound and queues it.
+    // Mixes `realSeconds` of sound and queues it (without a device that wants it, only moves the voices
+    // on).
     void Advance(double realSeconds);
 
     void Add(AudioSource& source);
@@ -45,7 +46,9 @@ class SoundMixer {
     std::size_t VoiceCount() const { return sources_.size(); }
 
   private:
-    void MixSource(AudioSource& source, std::int64_t frames);
+    // Adds the source's next `frames` into the buffer when they are wanted and can be heard; otherwise
+    // only moves it on.
+    void MixSource(AudioSource& source, std::int64_t frames, bool wanted);
 
     std::unique_ptr<IAudioDevice> device_;
     int sampleRate_;

@@ -20,6 +20,7 @@ class TypeRegistry;
 // shows the enabled camera of highest priority; among equals, the one raised last.
 class VirtualCamera final : public Component {
   public:
+    bool HasFrameHooks() const override { return false; }
     ~VirtualCamera() override;
 
     // The enabled virtual cameras, in the order they were enabled.

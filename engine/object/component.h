@@ -61,6 +61,10 @@ class Component : public Object {
 
     // Lower runs earlier in each frame phase.
     virtual int ExecutionOrder() const { return 0; }
+    // False for a kind that overrides none of OnFirstFrame, OnFrame, OnFixedStep, OnLateFrame,
+    // OnAppPause and OnAppQuit: the frame phases then never visit it (a zone's scenery is thousands of
+    // renderers). Only final classes may say false, so no subclass can add a hook it would miss.
+    virtual bool HasFrameHooks() const { return true; }
 
     // Starts a routine now; it runs synchronously up to its first wait. It stops when this
     // component is disabled or destroyed. Only an active and enabled component (so not in OnCreate or

@@ -261,7 +261,7 @@ void World::DisableComponent(Component& component) {
 }
 
 void World::Schedule(Component& component) {
-    if (component.scheduled_) return;
+    if (component.scheduled_ || !component.HasFrameHooks()) return;
     component.scheduled_ = true;
     scheduled_.push_back(&component);
 }

@@ -14,6 +14,7 @@ namespace eng {
 // once and walk it by distance.
 class PathObject final : public Component {
   public:
+    bool HasFrameHooks() const override { return false; }
     std::vector<Vec3> points;
     bool closed = true;
     Vec3 up = kUp;

@@ -51,6 +51,7 @@ class Collider : public Component {
 
 class BoxCollider final : public Collider {
   public:
+    bool HasFrameHooks() const override { return false; }
     Vec3 Size() const { return size_; }
     // Each side ≥ 0.
     void SetSize(Vec3 size);
@@ -64,6 +65,7 @@ class BoxCollider final : public Collider {
 
 class SphereCollider final : public Collider {
   public:
+    bool HasFrameHooks() const override { return false; }
     float Radius() const { return radius_; }
     // ≥ 0.
     void SetRadius(float radius);
@@ -78,6 +80,7 @@ class SphereCollider final : public Collider {
 // Height is the whole length, end caps included; one shorter than 2 × radius is a sphere.
 class CapsuleCollider final : public Collider {
   public:
+    bool HasFrameHooks() const override { return false; }
     float Radius() const { return radius_; }
     void SetRadius(float radius);
     float Height() const { return height_; }

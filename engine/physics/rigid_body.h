@@ -22,6 +22,7 @@ struct BodyState;
 // also inside contact callbacks; the change applies before the next fixed step.
 class RigidBody final : public Component {
   public:
+    bool HasFrameHooks() const override { return false; }
     RigidBody() = default;
     ~RigidBody() override;
 

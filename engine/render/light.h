@@ -9,6 +9,7 @@ namespace eng {
 // come with it. The render environment reads it when asked to recompute the lighting.
 class Light final : public Component {
   public:
+    bool HasFrameHooks() const override { return false; }
     Color color = kWhite;
     float intensity = 1.0f;
     float ambient = 0.45f;  // 0 to 1

@@ -13,6 +13,7 @@ namespace eng {
 // per slot. Headless it only holds what game code sets and reads (skins); the desktop draws it.
 class MeshRenderer final : public Component {
   public:
+    bool HasFrameHooks() const override { return false; }
     MeshShape shape = MeshShape::Box;
     // The shared material: slot 0 of the list.
     std::shared_ptr<Material> material;

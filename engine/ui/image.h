@@ -20,6 +20,7 @@ void RegisterUiTypes(TypeRegistry& types);
 // colour, of which only the fill amount is drawn along the fill method.
 class Image final : public Component {
   public:
+    bool HasFrameHooks() const override { return false; }
     enum class FillMethod {
         None = 0,  // always whole
         Horizontal = 1,

@@ -15,6 +15,7 @@ class Canvas;
 // scale only; its position and rotation are not read.
 class RectNode final : public Component {
   public:
+    bool HasFrameHooks() const override { return false; }
     // Bottom-left, top-left, top-right, bottom-right, in screen pixels (y up).
     std::array<Vec2, 4> WorldCorners() const;
     // The pivot in screen pixels.
