@@ -191,9 +191,12 @@ void BM_FrameWithDunkBar(benchmark::State& state) {
     quellon::Vantrel::Bot::AutoplaySettings neverTaps;
     neverTaps.tapCentreDistance = -1.0f;
     BotGame game(neverTaps, "Level_09");
-    const auto dunkRunning = [] {
-        const quellon::LevelController* level = eng::FindFirst<quellon::LevelController>();
-        const quellon::DunkController* dunk = level != nullptr ? level->GetDunkController() : nullptr;
+    // Kept between frames: a search of every object each frame would cost more than the frame.
+    eng::Ref<quellon::LevelController> level;
+    const auto dunkRunning = [&level] {
+        if (level.Get() == nullptr) level = eng::FindFirst<quellon::LevelController>();
+        const quellon::DunkController* dunk =
+            level.Get() != nullptr ? level.Get()->GetDunkController() : nullptr;
         return dunk != nullptr && dunk->DunkInitiated();
     };
     AllocationTally tally;
