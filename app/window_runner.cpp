@@ -83,8 +83,12 @@ class WindowFrontend final : public Frontend {
         painter_->Paint(eng::World::Current(), frame_);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, drawableWidth_, drawableHeight_);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+        // The renderer covers every pixel of its box; only bars need clearing (software GL pays for
+        // every pixel a clear writes).
+        if (box_.width < drawableWidth_ || box_.height < drawableHeight_) {
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         glViewport(box_.x, drawableHeight_ - box_.y - box_.height, box_.width, box_.height);
         glEnable(GL_SCISSOR_TEST);
         glScissor(box_.x, drawableHeight_ - box_.y - box_.height, box_.width, box_.height);

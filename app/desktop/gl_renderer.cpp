@@ -1,7 +1,9 @@
 #include "app/desktop/gl_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -15,7 +17,8 @@ namespace vantrel::app {
 
 namespace {
 
-constexpr const char* kLitVertex = R"(#version 330 core
+// What every lit shape's vertex stage shares: the instance inputs, the light and the fog.
+constexpr const char* kLitCommon = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;
@@ -29,48 +32,115 @@ uniform vec3 uLight;
 uniform vec3 uSkyTop;
 uniform vec3 uHorizon;
 uniform float uAmbient;
-out vec3 vWorld;
-out vec3 vLocal;
-out vec3 vScale;
-out vec3 vLit;
-out vec3 vAdd;
-out vec4 vColor;
-out vec4 vSecondary;
-out float vUp;
-void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vLocal = aPosition;
-    vScale = vec3(length(iModel[0].xyz), length(iModel[1].xyz), length(iModel[2].xyz));
-    vec3 n = normalize(iNormal * aNormal);
-    vUp = n.y;
-    vec3 toEye = normalize(uEye - world.xyz);
+uniform float uFogStart;
+uniform float uFogEnd;
+// A surface colour c lit here is c * mul + add.
+void Light(vec3 world, vec3 n, out vec3 mul, out vec3 add) {
+    vec3 toEye = normalize(uEye - world);
     float facing = dot(n, uToLight);
     float key = max(facing, 0.0) * 0.7 + (facing * 0.5 + 0.5) * 0.3;
     // Mostly white fill tinted by the sky, so colours stay saturated rather than going blue-grey.
     vec3 ambient = mix(vec3(1.0), mix(uHorizon, uSkyTop, n.y * 0.5 + 0.5), 0.35) * uAmbient;
-    vLit = ambient + uLight * key * 0.72;
+    mul = ambient + uLight * key * 0.72;
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.22;
     float shine = pow(max(dot(reflect(-uToLight, n), toEye), 0.0), 28.0) * 0.18;
-    vAdd = rim * uHorizon + shine;
-    vColor = iColor;
-    vSecondary = iSecondary;
+    add = rim * uHorizon + shine;
+}
+float Fog(vec3 world) {
+    return clamp((length(world - uEye) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
+}
+)";
+
+// Round things and blocks: small or near enough that light and fog per vertex look the same as per pixel,
+// which leaves the pixel nothing to work out.
+constexpr const char* kPlainVertex = R"(
+out vec4 vColor;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vec3 mul, add;
+    Light(world.xyz, normalize(iNormal * aNormal), mul, add);
+    vColor = vec4(mix(iColor.rgb * mul + add, uHorizon, Fog(world.xyz)), iColor.a);
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Modes: 0 plain, 1 tiled (grout lines on top faces), 2 water (deep to shallow at the edges, moving
-// sheen on top).
-constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vLocal;
-in vec3 vScale;
-in vec3 vLit;
-in vec3 vAdd;
+constexpr const char* kPlainFragment = R"(#version 330 core
 in vec4 vColor;
-in vec4 vSecondary;
-in float vUp;
-uniform int uMode;
+out vec4 oColor;
+void main() {
+    oColor = vColor;
+}
+)";
+
+// The deck: grout lines on top faces, grout-coloured sides. Its faces are big, so fog is per pixel.
+constexpr const char* kTiledVertex = R"(
+out vec4 vTile;
+out vec3 vGrout;
+out vec3 vFromEye;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(iNormal * aNormal);
+    vec3 mul, add;
+    Light(world.xyz, n, mul, add);
+    bool top = n.y > 0.5;
+    vGrout = mix(iColor.rgb, iSecondary.rgb, top ? 0.8 : 0.7) * mul + add;
+    vTile = vec4(top ? iColor.rgb * mul + add : vGrout, iColor.a);
+    vFromEye = world.xyz - uEye;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kTiledFragment = R"(#version 330 core
+in vec4 vTile;
+in vec3 vGrout;
+in vec3 vFromEye;
+uniform vec3 uEye;
+uniform vec3 uHorizon;
+uniform float uFogStart;
+uniform float uFogEnd;
+out vec4 oColor;
+void main() {
+    vec2 cell = abs(fract((vFromEye.xz + uEye.xz) / 1.25) - 0.5);
+    vec3 lit = mix(vTile.rgb, vGrout, smoothstep(0.46, 0.48, max(cell.x, cell.y)));
+    float fog = clamp((length(vFromEye) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
+    oColor = vec4(mix(lit, uHorizon, fog), vTile.a);
+}
+)";
+
+// Deep in the middle, shallow towards the edges, and on top a slow moving sheen.
+constexpr const char* kWaterVertex = R"(
+out vec3 vMul;
+out vec3 vAdd;
+out vec3 vFromEye;
+out vec2 vAcross;  // from the middle, in metres
+flat out vec2 vHalf;
+flat out vec4 vDeep;
+flat out vec3 vShallow;
+flat out float vTop;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(iNormal * aNormal);
+    Light(world.xyz, n, vMul, vAdd);
+    vec2 size = vec2(length(iModel[0].xyz), length(iModel[2].xyz));
+    vAcross = aPosition.xz * size;
+    vHalf = 0.5 * size;
+    vDeep = iColor;
+    vShallow = iSecondary.rgb;
+    vTop = n.y > 0.5 ? 1.0 : 0.0;
+    vFromEye = world.xyz - uEye;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kWaterFragment = R"(#version 330 core
+in vec3 vMul;
+in vec3 vAdd;
+in vec3 vFromEye;
+in vec2 vAcross;
+flat in vec2 vHalf;
+flat in vec4 vDeep;
+flat in vec3 vShallow;
+flat in float vTop;
 uniform vec3 uEye;
 uniform vec3 uHorizon;
 uniform float uFogStart;
@@ -78,51 +148,41 @@ uniform float uFogEnd;
 uniform float uSeconds;
 out vec4 oColor;
 void main() {
-    vec3 base = vColor.rgb;
-    if (uMode == 1) {
-        if (vUp > 0.5) {
-            vec2 cell = abs(fract(vWorld.xz / 1.25) - 0.5);
-            float grout = smoothstep(0.46, 0.48, max(cell.x, cell.y));
-            base = mix(base, vSecondary.rgb, 0.8 * grout);
-        } else {
-            base = mix(base, vSecondary.rgb, 0.7);
-        }
-    } else if (uMode == 2) {
-        vec2 edge = (0.5 - abs(vLocal.xz)) * vScale.xz;
-        base = mix(vSecondary.rgb, base, smoothstep(0.2, 4.0, min(edge.x, edge.y)));
-        if (vUp > 0.5) {
-            float a = sin(vWorld.z * 1.1 + 1.6 * sin(vWorld.x * 0.7 + uSeconds * 0.6) + uSeconds * 0.9);
-            float b = sin(vWorld.z * 0.8 - vWorld.x * 0.9 + 1.3 * sin(vWorld.z * 0.5 - uSeconds * 0.5) - uSeconds * 0.7);
-            float sheen = 0.6 * smoothstep(0.9, 0.99, a) + 0.5 * smoothstep(0.92, 0.995, b);
-            base = mix(base, vec3(0.91, 0.98, 1.0), 0.55 * sheen);
-        }
+    vec2 edge = vHalf - abs(vAcross);
+    vec3 base = mix(vShallow, vDeep.rgb, smoothstep(0.2, 4.0, min(edge.x, edge.y)));
+    if (vTop > 0.5) {
+        vec2 at = vFromEye.xz + uEye.xz;
+        float a = sin(at.y * 1.1 + 1.6 * sin(at.x * 0.7 + uSeconds * 0.6) + uSeconds * 0.9);
+        float b = sin(at.y * 0.8 - at.x * 0.9 + 1.3 * sin(at.y * 0.5 - uSeconds * 0.5) - uSeconds * 0.7);
+        float sheen = 0.6 * smoothstep(0.9, 0.99, a) + 0.5 * smoothstep(0.92, 0.995, b);
+        base = mix(base, vec3(0.91, 0.98, 1.0), 0.55 * sheen);
     }
-    vec3 lit = base * vLit + vAdd;
-    float fog = clamp((length(vWorld - uEye) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
-    oColor = vec4(mix(lit, uHorizon, fog), vColor.a);
+    float fog = clamp((length(vFromEye) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
+    oColor = vec4(mix(base * vMul + vAdd, uHorizon, fog), vDeep.a);
 }
 )";
 
+// The view direction is affine across the screen (every point of the near and of the far plane has one
+// w), so the corners work it out and the pixel only normalises it.
 constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vClip;
+uniform mat4 uInverse;
+out vec3 vDirection;
 void main() {
     vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vClip = corner;
+    vec4 near = uInverse * vec4(corner, -1.0, 1.0);
+    vec4 far = uInverse * vec4(corner, 1.0, 1.0);
+    vDirection = far.xyz / far.w - near.xyz / near.w;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vClip;
-uniform mat4 uInverse;
+in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 out vec4 oColor;
 void main() {
-    vec4 near = uInverse * vec4(vClip, -1.0, 1.0);
-    vec4 far = uInverse * vec4(vClip, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
-    float up = clamp(dir.y, 0.0, 1.0);
+    float up = clamp(vDirection.y * inversesqrt(dot(vDirection, vDirection)), 0.0, 1.0);
     oColor = vec4(mix(uHorizon, uTop, pow(up, 0.55)), 1.0);
 }
 )";
@@ -151,9 +211,9 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, std::initializer_list<const char*> sources) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -166,9 +226,9 @@ GLuint Compile(GLenum kind, const char* source) {
     return shader;
 }
 
-GLuint Link(const char* vertex, const char* fragment) {
+GLuint Link(std::initializer_list<const char*> vertex, const char* fragment) {
     const GLuint v = Compile(GL_VERTEX_SHADER, vertex);
-    const GLuint f = Compile(GL_FRAGMENT_SHADER, fragment);
+    const GLuint f = Compile(GL_FRAGMENT_SHADER, {fragment});
     const GLuint program = glCreateProgram();
     glAttachShader(program, v);
     glAttachShader(program, f);
@@ -226,40 +286,51 @@ void Fill(float* out, const eng::Color& c) {
 
 }  // namespace
 
+GlRenderer::LitProgram GlRenderer::MakeLit(const char* vertex, const char* fragment) {
+    LitProgram lit;
+    lit.id = Link({kLitCommon, vertex}, fragment);
+    const auto at = [&lit](const char* name) { return glGetUniformLocation(lit.id, name); };
+    lit.viewProjection = at("uViewProjection");
+    lit.eye = at("uEye");
+    lit.toLight = at("uToLight");
+    lit.light = at("uLight");
+    lit.skyTop = at("uSkyTop");
+    lit.horizon = at("uHorizon");
+    lit.ambient = at("uAmbient");
+    lit.fogStart = at("uFogStart");
+    lit.fogEnd = at("uFogEnd");
+    lit.seconds = at("uSeconds");
+    return lit;
+}
+
 GlRenderer::GlRenderer() {
-    lit_ = Link(kLitVertex, kLitFragment);
-    sky_ = Link(kSkyVertex, kSkyFragment);
-    shadow_ = Link(kShadowVertex, kShadowFragment);
-    const auto at = [this](const char* name) { return glGetUniformLocation(lit_, name); };
-    litViewProjection_ = at("uViewProjection");
-    litMode_ = at("uMode");
-    litEye_ = at("uEye");
-    litToLight_ = at("uToLight");
-    litLight_ = at("uLight");
-    litSkyTop_ = at("uSkyTop");
-    litHorizon_ = at("uHorizon");
-    litAmbient_ = at("uAmbient");
-    litFogStart_ = at("uFogStart");
-    litFogEnd_ = at("uFogEnd");
-    litSeconds_ = at("uSeconds");
+    lit_[kPlain] = MakeLit(kPlainVertex, kPlainFragment);
+    lit_[kTiled] = MakeLit(kTiledVertex, kTiledFragment);
+    lit_[kWater] = MakeLit(kWaterVertex, kWaterFragment);
+    sky_ = Link({kSkyVertex}, kSkyFragment);
+    shadow_ = Link({kShadowVertex}, kShadowFragment);
     skyInverse_ = glGetUniformLocation(sky_, "uInverse");
     skyTop_ = glGetUniformLocation(sky_, "uTop");
     skyHorizon_ = glGetUniformLocation(sky_, "uHorizon");
     shadowViewProjection_ = glGetUniformLocation(shadow_, "uViewProjection");
     glGenVertexArrays(1, &emptyVao_);
-    for (std::size_t i = 0; i < kShapes; ++i) {
-        Mesh& mesh = meshes_[i];
-        Upload(mesh.vao, mesh.vertices, mesh.indices, mesh.instances, mesh.indexCount,
-               BuildMesh(static_cast<eng::MeshShape>(i)));
-        constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
-        for (GLuint column = 0; column < 4; ++column)
-            InstanceAttribute(2 + column, 4, stride, offsetof(Instance, model) + column * 4 * sizeof(float));
-        for (GLuint column = 0; column < 3; ++column)
-            InstanceAttribute(6 + column, 3, stride, offsetof(Instance, normal) + column * 3 * sizeof(float));
-        InstanceAttribute(9, 4, stride, offsetof(Instance, color));
-        InstanceAttribute(10, 4, stride, offsetof(Instance, secondary));
-        opaque_[i].reserve(256);
-        clear_[i].reserve(16);
+    for (std::size_t detail = 0; detail < kDetails; ++detail) {
+        for (std::size_t i = 0; i < kShapes; ++i) {
+            Mesh& mesh = meshes_[detail][i];
+            Upload(mesh.vao, mesh.vertices, mesh.indices, mesh.instances, mesh.indexCount,
+                   BuildMesh(static_cast<eng::MeshShape>(i), static_cast<MeshDetail>(detail)));
+            constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
+            for (GLuint column = 0; column < 4; ++column)
+                InstanceAttribute(2 + column, 4, stride,
+                                  offsetof(Instance, model) + column * 4 * sizeof(float));
+            for (GLuint column = 0; column < 3; ++column)
+                InstanceAttribute(6 + column, 3, stride,
+                                  offsetof(Instance, normal) + column * 3 * sizeof(float));
+            InstanceAttribute(9, 4, stride, offsetof(Instance, color));
+            InstanceAttribute(10, 4, stride, offsetof(Instance, secondary));
+            opaque_[detail][i].reserve(256);
+            clear_[detail][i].reserve(16);
+        }
     }
     Upload(disc_.vao, disc_.vertices, disc_.indices, disc_.instances, disc_.indexCount, BuildDisc());
     constexpr auto stride = static_cast<GLsizei>(sizeof(ShadowInstance));
@@ -270,14 +341,19 @@ GlRenderer::GlRenderer() {
 }
 
 GlRenderer::~GlRenderer() {
-    for (Mesh* mesh : {&meshes_[0], &meshes_[1], &meshes_[2], &meshes_[3], &meshes_[4], &meshes_[5],
-                       &meshes_[6], &disc_}) {
-        glDeleteVertexArrays(1, &mesh->vao);
-        const GLuint buffers[3] = {mesh->vertices, mesh->indices, mesh->instances};
+    const auto release = [](Mesh& mesh) {
+        glDeleteVertexArrays(1, &mesh.vao);
+        const GLuint buffers[3] = {mesh.vertices, mesh.indices, mesh.instances};
         glDeleteBuffers(3, buffers);
+    };
+    for (auto& meshes : meshes_) {
+        for (Mesh& mesh : meshes)
+            release(mesh);
     }
+    release(disc_);
     glDeleteVertexArrays(1, &emptyVao_);
-    glDeleteProgram(lit_);
+    for (const LitProgram& lit : lit_)
+        glDeleteProgram(lit.id);
     glDeleteProgram(sky_);
     glDeleteProgram(shadow_);
 }
@@ -292,10 +368,15 @@ void GlRenderer::Render(const eng::RenderFrame& frame, int viewportWidth, int vi
                                          eng::Up(camera.rotation));
     const glm::mat4 viewProjection = projection * view;
     const eng::Lighting& light = frame.lighting;
+    // Pixels a thing one metre across covers at one metre away.
+    const float pixelsPerSlope =
+        static_cast<float>(viewportHeight) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
 
-    for (std::size_t i = 0; i < kShapes; ++i) {
-        opaque_[i].clear();
-        clear_[i].clear();
+    for (std::size_t detail = 0; detail < kDetails; ++detail) {
+        for (std::size_t i = 0; i < kShapes; ++i) {
+            opaque_[detail][i].clear();
+            clear_[detail][i].clear();
+        }
     }
     for (const eng::DrawItem& item : frame.items) {
         Instance instance{};
@@ -305,33 +386,37 @@ void GlRenderer::Render(const eng::RenderFrame& frame, int viewportWidth, int vi
         Fill(instance.color, item.color);
         Fill(instance.secondary, item.secondaryColor);
         auto& batches = item.color.a >= 1.0f ? opaque_ : clear_;
-        batches[static_cast<std::size_t>(item.shape)].push_back(instance);
+        const MeshDetail detail = DetailFor(item, camera.position, pixelsPerSlope);
+        batches[static_cast<std::size_t>(detail)][static_cast<std::size_t>(item.shape)].push_back(instance);
     }
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // No colour clear: the sky goes wherever nothing else is, so every pixel is written anyway.
+    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // Meshes are wound counter-clockwise by the right-hand rule; our world is left-handed, which
     // mirrors them on screen. (A mirroring scale in content would show its back faces.)
     glFrontFace(GL_CW);
 
-    glUseProgram(lit_);
-    glUniformMatrix4fv(litViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3f(litEye_, camera.position.x, camera.position.y, camera.position.z);
     const eng::Vec3 toLight = eng::Normalized(light.toLight);
-    glUniform3f(litToLight_, toLight.x, toLight.y, toLight.z);
-    glUniform3f(litLight_, light.lightColor.r, light.lightColor.g, light.lightColor.b);
-    glUniform3f(litSkyTop_, light.skyTop.r, light.skyTop.g, light.skyTop.b);
-    glUniform3f(litHorizon_, light.skyHorizon.r, light.skyHorizon.g, light.skyHorizon.b);
-    glUniform1f(litAmbient_, light.ambient);
-    glUniform1f(litFogStart_, light.fogStart);
-    glUniform1f(litFogEnd_, light.fogEnd);
-    glUniform1f(litSeconds_, frame.seconds);
-    DrawShapes(opaque_);
+    for (const LitProgram& lit : lit_) {
+        glUseProgram(lit.id);
+        glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3f(lit.eye, camera.position.x, camera.position.y, camera.position.z);
+        glUniform3f(lit.toLight, toLight.x, toLight.y, toLight.z);
+        glUniform3f(lit.light, light.lightColor.r, light.lightColor.g, light.lightColor.b);
+        glUniform3f(lit.skyTop, light.skyTop.r, light.skyTop.g, light.skyTop.b);
+        glUniform3f(lit.horizon, light.skyHorizon.r, light.skyHorizon.g, light.skyHorizon.b);
+        glUniform1f(lit.ambient, light.ambient);
+        glUniform1f(lit.fogStart, light.fogStart);
+        glUniform1f(lit.fogEnd, light.fogEnd);
+        glUniform1f(lit.seconds, frame.seconds);
+    }
+    DrawShapes(opaque_, true);
 
     // The sky last, on the far plane, so it shades only what nothing covers (software GL is bound by
     // the pixels it fills).
@@ -364,37 +449,64 @@ void GlRenderer::Render(const eng::RenderFrame& frame, int viewportWidth, int vi
                                 static_cast<GLsizei>(shadows_.size()));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glUseProgram(lit_);
-    DrawShapes(clear_);
+    // Both sides of glass show.
+    DrawShapes(clear_, false);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     text_.Draw(frame.texts, viewportWidth, viewportHeight);
 }
 
-void GlRenderer::DrawShapes(const std::array<std::vector<Instance>, kShapes>& batches) {
+MeshDetail GlRenderer::DetailFor(const eng::DrawItem& item, eng::Vec3 eye, float pixelsPerSlope) {
+    const float x = glm::length(glm::vec3(item.model[0])), y = glm::length(glm::vec3(item.model[1])),
+                z = glm::length(glm::vec3(item.model[2]));
+    float across = 0.0f;  // the size its roundness shows at
+    switch (item.shape) {
+        case eng::MeshShape::Sphere:
+            across = std::max({x, y, z});
+            break;
+        case eng::MeshShape::Cylinder:
+        case eng::MeshShape::Cone:
+            across = std::max(x, z);
+            break;
+        default:
+            return MeshDetail::Fine;  // as cheap either way
+    }
+    // Nearer than the radius the eye is inside: fine.
+    const float distance = glm::length(glm::vec3(item.model[3]) - eye) - 0.5f * across;
+    if (distance <= 0.0f) return MeshDetail::Fine;
+    // Twelve cuts round stay within half a pixel of a circle up to about this size.
+    constexpr float kCoarseUpToPixels = 30.0f;
+    return across * pixelsPerSlope / distance < kCoarseUpToPixels ? MeshDetail::Coarse : MeshDetail::Fine;
+}
+
+void GlRenderer::DrawShapes(const Batches& batches, bool cullBackFaces) {
     // Small things first, so the big water and deck behind them are rejected by depth, not shaded.
     constexpr eng::MeshShape kOrder[kShapes] = {
         eng::MeshShape::Sphere, eng::MeshShape::Cylinder, eng::MeshShape::Torus, eng::MeshShape::Cone,
         eng::MeshShape::Box,    eng::MeshShape::TiledBox, eng::MeshShape::Water};
     for (const eng::MeshShape shape : kOrder) {
         const auto index = static_cast<std::size_t>(shape);
-        const std::vector<Instance>& batch = batches[index];
-        if (batch.empty()) continue;
         const bool open = shape == eng::MeshShape::Cone;  // both sides show
-        if (open) glDisable(GL_CULL_FACE);
-        int mode = 0;
-        if (shape == eng::MeshShape::TiledBox) mode = 1;
-        if (shape == eng::MeshShape::Water) mode = 2;
-        glUniform1i(litMode_, mode);
-        const Mesh& mesh = meshes_[index];
-        glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Instance)), batch.data(),
-                     GL_STREAM_DRAW);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.size()));
-        if (open) glEnable(GL_CULL_FACE);
+        if (open || !cullBackFaces)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        std::size_t program = kPlain;
+        if (shape == eng::MeshShape::TiledBox) program = kTiled;
+        if (shape == eng::MeshShape::Water) program = kWater;
+        for (std::size_t detail = 0; detail < kDetails; ++detail) {
+            const std::vector<Instance>& batch = batches[detail][index];
+            if (batch.empty()) continue;
+            glUseProgram(lit_[program].id);
+            const Mesh& mesh = meshes_[detail][index];
+            glBindVertexArray(mesh.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Instance)),
+                         batch.data(), GL_STREAM_DRAW);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(batch.size()));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include "app/desktop/gl_text.h"
+#include "app/desktop/procedural_meshes.h"
 #include "engine/render/render_frame.h"
 
 namespace vantrel::app {
@@ -13,8 +14,9 @@ namespace vantrel::app {
 // Draws a frame with OpenGL 3.3 core into the bound framebuffer, over the viewport the caller set:
 // every item lit by the key light with fog towards the horizon, the sky gradient behind, then the blob
 // shadows, the see-through items and, over everything, the text. Software GL is what it must run on at 60
-// frames a second, so each shape is one instanced draw and light is worked out per vertex (only patterns and
-// water are per pixel). Needs a current context for its whole life.
+// frames a second, so each shape is one instanced draw, light is worked out per vertex, and only the deck
+// and the water (big faces, patterns) have per-pixel work, each in a program of its own. Round things that
+// cover few pixels use coarser meshes. Needs a current context for its whole life.
 class GlRenderer final : public eng::IRenderer {
   public:
     GlRenderer();
@@ -25,7 +27,10 @@ class GlRenderer final : public eng::IRenderer {
     void Render(const eng::RenderFrame& frame, int viewportWidth, int viewportHeight) override;
 
   private:
-    static constexpr std::size_t kShapes = 7;  // MeshShape values
+    static constexpr std::size_t kShapes = 7;   // MeshShape values
+    static constexpr std::size_t kDetails = 2;  // MeshDetail values
+    // The lit programs: which shapes use which is fixed in DrawShapes.
+    static constexpr std::size_t kPlain = 0, kTiled = 1, kWater = 2;
 
     struct Mesh {
         GLuint vao = 0;
@@ -45,23 +50,29 @@ class GlRenderer final : public eng::IRenderer {
         float center[4];  // ground point and radius
         float strength;
     };
+    struct LitProgram {
+        GLuint id = 0;
+        GLint viewProjection = -1, eye = -1, toLight = -1, light = -1, skyTop = -1, horizon = -1,
+              ambient = -1, fogStart = -1, fogEnd = -1, seconds = -1;
+    };
+    // By detail, then shape.
+    using Batches = std::array<std::array<std::vector<Instance>, kShapes>, kDetails>;
 
-    void DrawShapes(const std::array<std::vector<Instance>, kShapes>& batches);
+    static LitProgram MakeLit(const char* vertex, const char* fragment);
+    static MeshDetail DetailFor(const eng::DrawItem& item, eng::Vec3 eye, float pixelsPerSlope);
+    void DrawShapes(const Batches& batches, bool cullBackFaces);
 
-    GLuint lit_ = 0;
+    std::array<LitProgram, 3> lit_{};
     GLuint sky_ = 0;
     GLuint shadow_ = 0;
-    GLint litViewProjection_ = -1, litMode_ = -1, litEye_ = -1, litToLight_ = -1, litLight_ = -1,
-          litSkyTop_ = -1, litHorizon_ = -1, litAmbient_ = -1, litFogStart_ = -1, litFogEnd_ = -1,
-          litSeconds_ = -1;
     GLint skyInverse_ = -1, skyTop_ = -1, skyHorizon_ = -1;
     GLint shadowViewProjection_ = -1;
     GLuint emptyVao_ = 0;
-    std::array<Mesh, kShapes> meshes_{};
+    std::array<std::array<Mesh, kShapes>, kDetails> meshes_{};
     Mesh disc_{};
     // Filled afresh each frame; their capacity stays, so a steady frame does not allocate.
-    std::array<std::vector<Instance>, kShapes> opaque_;
-    std::array<std::vector<Instance>, kShapes> clear_;
+    Batches opaque_;
+    Batches clear_;
     std::vector<ShadowInstance> shadows_;
     GlText text_;
 };

@@ -38,22 +38,21 @@ MeshData Box() {
     return mesh;
 }
 
-MeshData Sphere() {
+MeshData Sphere(int rings, int segments) {
     MeshData mesh;
-    constexpr int kRings = 14, kSegments = 24;
-    for (int r = 0; r <= kRings; ++r) {
-        const float polar = eng::kPi * static_cast<float>(r) / kRings;
-        for (int s = 0; s <= kSegments; ++s) {
-            const float around = kTau * static_cast<float>(s) / kSegments;
+    for (int r = 0; r <= rings; ++r) {
+        const float polar = eng::kPi * static_cast<float>(r) / rings;
+        for (int s = 0; s <= segments; ++s) {
+            const float around = kTau * static_cast<float>(s) / segments;
             const float x = std::sin(polar) * std::cos(around), y = std::cos(polar),
                         z = std::sin(polar) * std::sin(around);
             Vertex(mesh, 0.5f * x, 0.5f * y, 0.5f * z, x, y, z);
         }
     }
-    for (int r = 0; r < kRings; ++r) {
-        for (int s = 0; s < kSegments; ++s) {
-            const auto a = static_cast<std::uint32_t>(r * (kSegments + 1) + s);
-            const auto b = a + kSegments + 1;
+    for (int r = 0; r < rings; ++r) {
+        for (int s = 0; s < segments; ++s) {
+            const auto a = static_cast<std::uint32_t>(r * (segments + 1) + s);
+            const auto b = a + segments + 1;
             Quad(mesh, a, b, b + 1, a + 1);
         }
     }
@@ -61,18 +60,17 @@ MeshData Sphere() {
 }
 
 // Open at both ends unless capped; radii at the bottom (y −0.5) and top (y +0.5).
-MeshData Tube(float bottom, float top, bool capped) {
+MeshData Tube(float bottom, float top, bool capped, int segments) {
     MeshData mesh;
-    constexpr int kSegments = 24;
     const float slope = bottom - top;
-    for (int s = 0; s <= kSegments; ++s) {
-        const float around = kTau * static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+        const float around = kTau * static_cast<float>(s) / segments;
         const float c = std::cos(around), d = std::sin(around);
         const float length = std::sqrt(1.0f + slope * slope);
         Vertex(mesh, bottom * c, -0.5f, bottom * d, c / length, slope / length, d / length);
         Vertex(mesh, top * c, 0.5f, top * d, c / length, slope / length, d / length);
     }
-    for (int s = 0; s < kSegments; ++s) {
+    for (int s = 0; s < segments; ++s) {
         const auto a = static_cast<std::uint32_t>(2 * s);
         Quad(mesh, a, a + 1, a + 3, a + 2);
     }
@@ -81,11 +79,11 @@ MeshData Tube(float bottom, float top, bool capped) {
         const auto center = static_cast<std::uint32_t>(mesh.vertices.size());
         const float radius = y < 0 ? bottom : top;
         Vertex(mesh, 0.0f, y, 0.0f, 0.0f, y * 2.0f, 0.0f);
-        for (int s = 0; s <= kSegments; ++s) {
-            const float around = kTau * static_cast<float>(s) / kSegments;
+        for (int s = 0; s <= segments; ++s) {
+            const float around = kTau * static_cast<float>(s) / segments;
             Vertex(mesh, radius * std::cos(around), y, radius * std::sin(around), 0.0f, y * 2.0f, 0.0f);
         }
-        for (int s = 0; s < kSegments; ++s) {
+        for (int s = 0; s < segments; ++s) {
             const auto a = center + 1 + static_cast<std::uint32_t>(s);
             mesh.indices.insert(mesh.indices.end(), {center, a, a + 1});
         }
@@ -139,20 +137,22 @@ MeshData Oriented(MeshData mesh) {
 
 }  // namespace
 
-MeshData BuildMesh(eng::MeshShape shape) {
+MeshData BuildMesh(eng::MeshShape shape, MeshDetail detail) {
+    const bool coarse = detail == MeshDetail::Coarse;
+    const int around = coarse ? 12 : 24;
     switch (shape) {
         case eng::MeshShape::Box:
         case eng::MeshShape::TiledBox:
         case eng::MeshShape::Water:
             return Oriented(Box());
         case eng::MeshShape::Sphere:
-            return Oriented(Sphere());
+            return Oriented(Sphere(coarse ? 7 : 14, around));
         case eng::MeshShape::Cylinder:
-            return Oriented(Tube(0.5f, 0.5f, true));
+            return Oriented(Tube(0.5f, 0.5f, true, around));
         case eng::MeshShape::Torus:
             return Oriented(Torus());
         case eng::MeshShape::Cone:
-            return Tube(0.5f, 0.25f, false);  // open: both sides show
+            return Tube(0.5f, 0.25f, false, around);  // open: both sides show
     }
     return Oriented(Box());
 }

@@ -17,8 +17,12 @@ struct MeshData {
     std::vector<std::uint32_t> indices;
 };
 
+// How finely round shapes are cut. Coarse is for what covers few pixels: its edges and its light, worked
+// out per vertex, still look round there, and software GL pays for every vertex.
+enum class MeshDetail { Fine, Coarse };
+
 // The unit shapes MeshShape names (a tiled box and water share the box).
-MeshData BuildMesh(eng::MeshShape shape);
+MeshData BuildMesh(eng::MeshShape shape, MeshDetail detail = MeshDetail::Fine);
 // A flat disc of radius 1 in the xz plane, facing up: the blob shadow.
 MeshData BuildDisc();
 

@@ -136,6 +136,63 @@ TEST_F(GlRendererTest, ShadowsDarkenTheGroundAndGlassLetItShowThrough) {
     EXPECT_GT(through.g, 60) << "with the ground showing through";
 }
 
+TEST_F(GlRendererTest, ANewFrameLeavesNothingOfTheLastWhereTheSkyIsNow) {
+    GlRenderer renderer;
+    const OffscreenTarget target(kWidth, kHeight);
+    target.Bind();
+    renderer.Render(FixtureFrame(), kWidth, kHeight);
+    eng::RenderFrame empty = FixtureFrame();
+    empty.items.clear();
+    renderer.Render(empty, kWidth, kHeight);
+    const Rgb where = At(target.ReadPixels(), Project({0.0f, 0.0f, 10.0f}));
+    EXPECT_NEAR(where.r, 0.1 * 255, 3) << "the ball is gone";
+    EXPECT_NEAR(where.b, 0.9 * 255, 3);
+}
+
+// Seen from straight above, with colours far apart so each pattern is found by hue.
+TEST_F(GlRendererTest, TheDeckShowsGroutLinesAndTheWaterTurnsShallowAtItsEdges) {
+    GlRenderer renderer;
+    const OffscreenTarget target(kWidth, kHeight);
+    const auto above = [&](float height, eng::MeshShape shape, eng::Vec3 size, eng::Color color,
+                           eng::Color secondary) {
+        eng::RenderFrame frame;
+        frame.camera.position = {0.0f, height, 0.0f};
+        frame.camera.rotation = eng::Euler(90.0f, 0.0f, 0.0f);
+        frame.camera.fieldOfView = 60.0f;
+        frame.lighting.fogStart = 1000.0f;
+        frame.lighting.fogEnd = 2000.0f;
+        frame.items.push_back({shape, eng::TRS({0.0f, -0.5f, 0.0f}, eng::kIdentity, size), color, secondary});
+        target.Bind();
+        renderer.Render(frame, kWidth, kHeight);
+        return target.ReadPixels();
+    };
+    // Ground pixels a metre from the middle of the screen at this height.
+    const auto pixelsPerMetre = [](float height) {
+        return kHeight * 0.5f / (height * std::tan(eng::kDeg2Rad * 30.0f));
+    };
+
+    // Tiles are 1.25 m, with grout on their edges: one line through the middle, tile centres 0.625 m off it.
+    const eng::Color tile{0.9f, 0.9f, 0.9f, 1.0f};
+    const eng::Color grout{0.1f, 0.1f, 0.1f, 1.0f};
+    const auto deck = above(2.0f, eng::MeshShape::TiledBox, {20.0f, 1.0f, 20.0f}, tile, grout);
+    const int tileOff = static_cast<int>(std::lround(0.625f * pixelsPerMetre(2.0f)));
+    const Rgb onGrout = At(deck, {kWidth / 2, kHeight / 2 - tileOff});
+    const Rgb onTile = At(deck, {kWidth / 2 + tileOff, kHeight / 2 - tileOff});
+    EXPECT_LT(onGrout.r + 80, onTile.r) << "a grout line, darker than the tile beside it";
+
+    // A 10 m pool: deep (red here) in the middle, shallow (green) 0.1 m from its ends.
+    const eng::Color deep{0.8f, 0.1f, 0.1f, 1.0f};
+    const eng::Color shallow{0.1f, 0.8f, 0.1f, 1.0f};
+    const auto water = above(10.0f, eng::MeshShape::Water, {10.0f, 1.0f, 10.0f}, deep, shallow);
+    const Rgb middle = At(water, {kWidth / 2, kHeight / 2});
+    EXPECT_GT(middle.r, middle.g + 40) << "deep in the middle";
+    const int edge = static_cast<int>(std::lround(4.9f * pixelsPerMetre(10.0f)));
+    for (const int row : {kHeight / 2 - edge, kHeight / 2 + edge}) {
+        const Rgb end = At(water, {kWidth / 2, row});
+        EXPECT_GT(end.g, end.r + 40) << "shallow at the end seen at row " << row;
+    }
+}
+
 TEST_F(GlRendererTest, WritesTextCentredOnItsAnchor) {
     GlRenderer renderer;
     const OffscreenTarget target(kWidth, kHeight);
