@@ -9,7 +9,7 @@ const std::vector<std::string>& TextKeysUsed() {
     static const std::vector<std::string> keys = [] {
         using Gameplay::Missions::MissionSystem;
         using Gameplay::Missions::MissionType;
-        std::vector<std::string> all;
+        std::vector<std::string> all{kLevelNumberText};
         for (const auto& [type, key] : MissionSystem::LocalizationKeys()) {
             all.push_back(key);
             // The counted missions name their number, singular or plural.

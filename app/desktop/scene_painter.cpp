@@ -6,6 +6,7 @@
 #include "commons/init/base_game_systems.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
+#include "engine/core/format.h"
 #include "engine/data/catalogue.h"
 #include "engine/data/layers.h"
 #include "engine/engine.h"
@@ -17,6 +18,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_environment.h"
 #include "engine/scene/scene.h"
+#include "engine/text/localization.h"
 #include "engine/time/time.h"
 #include "game/gameplay/ball.h"
 #include "game/gameplay/hoop.h"
@@ -24,6 +26,7 @@
 #include "game/gameplay/shooter.h"
 #include "game/look/look_materials.h"
 #include "game/services/level_number.h"
+#include "game/text_keys.h"
 
 namespace vantrel::app {
 
@@ -128,7 +131,7 @@ void ScenePainter::PaintLevelNumber() {
     // Made again only when the level changes.
     if (level != shownLevel_) {
         shownLevel_ = level;
-        levelText_ = "Level " + std::to_string(level);
+        levelText_ = eng::Text::Composite(eng::Localization::Get(quellon::Vantrel::kLevelNumberText), level);
     }
     // 96 px of a 1920 px tall reference screen, below the top safe margin, with a soft shadow.
     constexpr float kHeight = 96.0f / 1920.0f;

@@ -88,8 +88,8 @@ const BrokenFile kBroken[] = {
      R"({ "type": "quellon.Vantrel.Gameplay.Missions.MissionSystemParameters", "fields": {
           "tutorialLevelsCount": 1, "missions": [ { "missionType": 4, "missionCriteria": [1] } ] } })",
      "/fields/missions", "expected more entries than the 1 tutorial levels"},
-    {"text/de.json", R"({ "mission_type_0": "{0} perfekter Pass" })", "/mission_type_0_plural",
-     "missing: the game shows a text under this key"},
+    {"text/de.json", R"({ "level_number": "Stufe {0}", "mission_type_0": "{0} perfekter Pass" })",
+     "/mission_type_0_plural", "missing: the game shows a text under this key"},
     {"text/fr.json", R"({ "mission_type_0": 3 })", "/mission_type_0", "expected a text, found a number"},
     {"text/it.json", R"({ "mission_type_0": "{0} di {1}" })", "/mission_type_0",
      "expected a text with at most the placeholder {0}"},

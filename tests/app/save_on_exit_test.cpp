@@ -7,7 +7,9 @@
 #include "commons/data/persistence.h"
 #include "game/data/persistence_data.h"
 #include "game/data/persistence_kinds_registration.h"
+#include "game/progression/zone_persistence.h"
 #include "game/store/store_persistence.h"
+#include "platform/save/save_writer.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
@@ -95,6 +97,29 @@ TEST_F(SaveOnExitTest, PrintSaveOfAMissingOrUndecodableFileFailsWithTheReason) {
         const RunResult onStderr = RunGame("--print-save " + c.file + " 2>&1 >/dev/null");
         EXPECT_NE(onStderr.output.find(c.message), std::string::npos) << onStderr.output;
     }
+}
+
+// A save may hold null under the stars' and the zones' keys (the serialiser writes a null reference);
+// play replaces each with a new empty record, then fills it.
+TEST_F(SaveOnExitTest, NullStarsAndZonesInASaveAreReplacedAndPlayGoesOn) {
+    const eng::save::RootMap root{{PersistenceData::Stars, eng::save::Null{}},
+                                  {PersistenceData::ZonePersistence, eng::save::Null{}}};
+    const std::vector<std::uint8_t> bytes = eng::save::Write(root, Persistence::Kinds().Codec());
+    data.Write(Persistence::kFileName, std::string(bytes.begin(), bytes.end()));
+
+    const RunResult run =
+        RunGame("--headless --autoplay --levels 6 --level 0 --data-dir " + data.Path().string() + " 2>&1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    Persistence after(data.Path());
+    const auto stars = after.GetData<quellon::Commons::Data::IntMap>(PersistenceData::Stars, nullptr);
+    ASSERT_NE(stars, nullptr);
+    EXPECT_TRUE(stars->empty()) << "nothing collects stars";
+    const auto zones = after.GetData<quellon::ZonePersistence>(PersistenceData::ZonePersistence, nullptr);
+    ASSERT_NE(zones, nullptr);
+    EXPECT_EQ(zones->unlockedZoneTypes,
+              (std::vector<quellon::ZoneSystem::ZoneType>{quellon::ZoneSystem::ZoneType::City,
+                                                          quellon::ZoneSystem::ZoneType::Forest}));
 }
 
 }  // namespace

@@ -141,6 +141,47 @@ TEST_F(GameInitializerTest, ALevelPaysItsRewardIntoTheBankAtResulted) {
     EXPECT_EQ(tracker.GetTrackedCurrencyData().back().value, "95");
 }
 
+// The systems subscribe to the level events as they are created: the bank (2) before the zones (8)
+// before the tracker (9), so at resulting the bank pays the collected coins before the zone unlocks,
+// and the reward comes at resulted.
+TEST_F(GameInitializerTest, TheSystemsHearTheLevelEventsInTheirCreationOrder) {
+    using quellon::ZoneSystem;
+    using quellon::Commons::Data::CommonData;
+    using quellon::Commons::Data::Persistence;
+    using quellon::Commons::Levels::LevelEvents;
+    using quellon::Commons::Shop::CurrencySystem;
+    testsupport::TempDir data;
+    eng::platform::DataDirectory::Set(data.Path());
+    StartInitializer();
+    ASSERT_EQ(EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
+    ASSERT_NE(GameSystems::StarSystem(), nullptr);
+    ASSERT_NE(GameSystems::ZoneSystem(), nullptr);
+    Persistence::Instance().SetData<int>(CommonData::SoftCurrency, 100);
+    testsupport::GiveEveryLevelAMission(false);
+    std::vector<std::string> heard;
+    eng::SubscriptionSet recording;
+    recording.Add(CurrencySystem::OnSoftCurrencyAmountChanged.Subscribe([&](int balance, int change, bool) {
+        heard.push_back("bank " + std::to_string(balance) + " " + std::to_string(change));
+    }));
+    recording.Add(ZoneSystem::OnZoneLoaded.Subscribe([&](ZoneSystem::ZoneType type) {
+        heard.push_back("zone loaded " + std::to_string(static_cast<int>(type)));
+    }));
+    recording.Add(ZoneSystem::OnZoneUnlocked.Subscribe([&](ZoneSystem::ZoneType type) {
+        heard.push_back("zone unlocked " + std::to_string(static_cast<int>(type)));
+    }));
+
+    // The last level of the first zone, won with one perfect pass.
+    LevelEvents::TriggerLevelCreated(5);
+    LevelEvents::TriggerLevelStarted(5);
+    GameSystems::CurrencyTrackerSystem()->PassReceived(true);
+    LevelEvents::TriggerLevelResulting(5, true);
+    heard.push_back("resulted");
+    LevelEvents::TriggerLevelResulted(5, true);
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"zone loaded 0", "bank 100 0", "zone unlocked 1", "resulted",
+                                               "bank 160 60"}));
+}
+
 TEST_F(GameInitializerTest, EveryIdMapsToItsAssetOrHolderRecord) {
     GameInitializer& initializer = AttachInitializer();
 
