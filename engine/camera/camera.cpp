@@ -11,14 +11,6 @@
 
 namespace eng {
 
-namespace {
-
-bool ValidFieldOfView(float degrees) {
-    return degrees > 0.0f && degrees < 180.0f;
-}
-
-}  // namespace
-
 Camera* Camera::Main() {
     return FindFirst<Camera>();
 }

@@ -19,10 +19,6 @@ std::vector<VirtualCamera*>& EnabledCameras() {
 
 std::uint64_t lastRaised = 0;
 
-bool ValidFieldOfView(float degrees) {
-    return degrees > 0.0f && degrees < 180.0f;
-}
-
 }  // namespace
 
 VirtualCamera::~VirtualCamera() {

@@ -8,8 +8,7 @@ namespace eng {
 
 namespace {
 
-constexpr std::int64_t kTicksPerMinute = 60 * DateTime::kTicksPerSecond;
-constexpr std::int64_t kTicksPerHour = 60 * kTicksPerMinute;
+constexpr std::int64_t kTicksPerHour = 60 * DateTime::kTicksPerMinute;
 // 0001-01-01 lies this many days before 1970-01-01.
 constexpr std::int64_t kDaysBeforeUnixEpoch = DateTime::kUnixEpochTicks / DateTime::kTicksPerDay;
 constexpr std::uint64_t kTicksMask = (std::uint64_t{1} << 62) - 1;

@@ -7,14 +7,12 @@ namespace eng {
 
 namespace {
 
-constexpr std::int64_t kTicksPerMinute = 60 * DateTime::kTicksPerSecond;
+IWallClock* installedClock = nullptr;
 
-IWallClock* currentSource = nullptr;
-
-const IWallClock& Source() {
+const IWallClock& ClockInUse() {
     static const SystemWallClock system;
-    if (currentSource != nullptr) {
-        return *currentSource;
+    if (installedClock != nullptr) {
+        return *installedClock;
     }
     return system;
 }
@@ -24,15 +22,15 @@ const IWallClock& Source() {
 IWallClock::~IWallClock() = default;
 
 DateTime WallClock::UtcNow() {
-    return Source().UtcNow();
+    return ClockInUse().UtcNow();
 }
 
 DateTime WallClock::Now() {
-    return Source().Now();
+    return ClockInUse().Now();
 }
 
 void WallClock::SetSource(IWallClock* source) {
-    currentSource = source;
+    installedClock = source;
 }
 
 DateTime SystemWallClock::UtcNow() const {
@@ -54,7 +52,7 @@ DateTime SystemWallClock::Now() const {
 ManualWallClock::ManualWallClock() : utc_(2020, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc) {}
 
 DateTime ManualWallClock::Now() const {
-    return DateTime(utc_.Ticks() + localOffsetMinutes_ * kTicksPerMinute, DateTimeKind::Local);
+    return DateTime(utc_.Ticks() + localOffsetMinutes_ * DateTime::kTicksPerMinute, DateTimeKind::Local);
 }
 
 void ManualWallClock::SetUtc(DateTime utc) {

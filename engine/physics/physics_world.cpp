@@ -61,20 +61,6 @@ Side Describe(const btCollisionObject& object) {
     return side;
 }
 
-// Triggers pair with anything when one side has a body; solids touch when one side is dynamic; parts
-// of one body never pair with each other.
-class PairFilter final : public btOverlapFilterCallback {
-  public:
-    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-        const Side a = Describe(*static_cast<const btCollisionObject*>(proxy0->m_clientObject));
-        const Side b = Describe(*static_cast<const btCollisionObject*>(proxy1->m_clientObject));
-        if (a.shapeless || b.shapeless) return false;
-        if (a.body != nullptr && a.body == b.body) return false;
-        if (a.trigger || b.trigger) return a.body != nullptr || b.body != nullptr;
-        return a.dynamic || b.dynamic;
-    }
-};
-
 // The collider a contact or ray hit belongs to: a standalone collider, or a child of a body's
 // compound by its child index.
 ColliderState* ColliderAt(const btCollisionObject& object, int childIndex) {
@@ -165,46 +151,56 @@ SceneObject& Collision::OtherObject() const {
 
 // ---- the Bullet side ----------------------------------------------------------------------------
 
-namespace {
-
-// Two colliders that touch (or overlap, for a trigger pair) in this step, lower instance id first.
-struct Touch {
-    int low = 0;
-    int high = 0;
-    bool trigger = false;
-    const Collider* lowCollider = nullptr;
-    const Collider* highCollider = nullptr;
-    Vec3 impulseOnLow{0.0f, 0.0f, 0.0f};
-    Vec3 pointSum{0.0f, 0.0f, 0.0f};
-    int points = 0;
-    // Where Bullet listed it, so that the points of one pair always add up in the same order.
-    int manifold = 0;
-    int index = 0;
-
-    auto Key() const { return std::tie(low, high, trigger); }
-    auto Order() const { return std::tie(low, high, trigger, manifold, index); }
-};
-
-struct PairKey {
-    int low;
-    int high;
-    bool trigger;
-
-    friend auto operator<=>(const PairKey&, const PairKey&) = default;
-};
-
-// A pair to report, held weakly: callbacks before it may change anything.
-struct PairEvent {
-    WeakObject low;
-    WeakObject high;
-    bool trigger;
-    Vec3 impulseOnLow;
-    Vec3 point;
-};
-
-}  // namespace
-
 struct PhysicsWorld::Impl {
+    // Triggers pair with anything when one side has a body; solids touch when one side is dynamic; parts
+    // of one body never pair with each other.
+    class PairFilter final : public btOverlapFilterCallback {
+      public:
+        bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+            const Side a = Describe(*static_cast<const btCollisionObject*>(proxy0->m_clientObject));
+            const Side b = Describe(*static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+            if (a.shapeless || b.shapeless) return false;
+            if (a.body != nullptr && a.body == b.body) return false;
+            if (a.trigger || b.trigger) return a.body != nullptr || b.body != nullptr;
+            return a.dynamic || b.dynamic;
+        }
+    };
+
+    // Two colliders that touch (or overlap, for a trigger pair) in this step, lower instance id first.
+    struct Touch {
+        int low = 0;
+        int high = 0;
+        bool trigger = false;
+        const Collider* lowCollider = nullptr;
+        const Collider* highCollider = nullptr;
+        Vec3 impulseOnLow{0.0f, 0.0f, 0.0f};
+        Vec3 pointSum{0.0f, 0.0f, 0.0f};
+        int points = 0;
+        // Where Bullet listed it, so that the points of one pair always add up in the same order.
+        int manifold = 0;
+        int index = 0;
+
+        auto Key() const { return std::tie(low, high, trigger); }
+        auto Order() const { return std::tie(low, high, trigger, manifold, index); }
+    };
+
+    struct PairKey {
+        int low;
+        int high;
+        bool trigger;
+
+        friend auto operator<=>(const PairKey&, const PairKey&) = default;
+    };
+
+    // A pair to report, held weakly: callbacks before it may change anything.
+    struct PairEvent {
+        WeakObject low;
+        WeakObject high;
+        bool trigger;
+        Vec3 impulseOnLow;
+        Vec3 point;
+    };
+
     // First, so that it outlives the Bullet world that calls it.
     PairFilter filter;
     btDefaultCollisionConfiguration configuration;

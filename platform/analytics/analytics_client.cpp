@@ -7,17 +7,17 @@
 namespace eng::platform {
 
 namespace {
-AnalyticsClient* installed = nullptr;
+AnalyticsClient* installedClient = nullptr;
 }  // namespace
 
 AnalyticsClient& AnalyticsClient::Instance() {
-    if (installed != nullptr) return *installed;
+    if (installedClient != nullptr) return *installedClient;
     static DesktopAnalyticsClient standIn;
     return standIn;
 }
 
 void AnalyticsClient::Install(AnalyticsClient* client) {
-    installed = client;
+    installedClient = client;
 }
 
 bool AnalyticsClient::IsWellFormedApiKey(std::string_view apiKey) {

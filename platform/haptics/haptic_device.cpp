@@ -5,17 +5,17 @@
 namespace eng::platform {
 
 namespace {
-HapticDevice* installed = nullptr;
+HapticDevice* installedDevice = nullptr;
 }  // namespace
 
 HapticDevice& HapticDevice::Instance() {
-    if (installed != nullptr) return *installed;
+    if (installedDevice != nullptr) return *installedDevice;
     static LoggingHapticDevice standIn;
     return standIn;
 }
 
 void HapticDevice::Install(HapticDevice* device) {
-    installed = device;
+    installedDevice = device;
 }
 
 }  // namespace eng::platform

@@ -5,17 +5,17 @@
 namespace eng::platform {
 
 namespace {
-PublisherSdk* installed = nullptr;
+PublisherSdk* installedSdk = nullptr;
 }  // namespace
 
 PublisherSdk& PublisherSdk::Instance() {
-    if (installed != nullptr) return *installed;
+    if (installedSdk != nullptr) return *installedSdk;
     static LoggingPublisherSdk standIn;
     return standIn;
 }
 
 void PublisherSdk::Install(PublisherSdk* sdk) {
-    installed = sdk;
+    installedSdk = sdk;
 }
 
 }  // namespace eng::platform

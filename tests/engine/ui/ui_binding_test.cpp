@@ -24,14 +24,14 @@ constexpr const char* kPanel = R"({ "root": { "id": "canvas", "name": "Canvas",
       { "type": "eng.Image", "fields": { "sprite": "Bar", "color": [1, 0, 0, 0.5], "fillMethod": "Vertical",
                                          "fillAmount": 0.25 } } ] } ] } })";
 
-Files Content(const std::string& panel) {
+Files PanelContent(const std::string& panel) {
     return {{"scenes/Level.scene.json", R"({ "objects": [] })"},
             {"templates/Panel.template.json", panel},
             {"assets/Bar.asset.json", R"({ "type": "eng.Sprite" })"}};
 }
 
 TEST(UiBindingTest, TemplatesHoldCanvasesRectNodesAndImages) {
-    TempContent content(Content(kPanel));
+    TempContent content(PanelContent(kPanel));
     DataHarness harness(content.Root());
     harness.engine->Boot("Level");
     Input::Current().SetScreenSize(1080, 1920);
@@ -57,7 +57,7 @@ TEST(UiBindingTest, AFillAmountOutsideEmptyAndFullFailsNamingTheField) {
         std::string panel = kPanel;
         const std::string from = R"("fillAmount": 0.25)";
         panel.replace(panel.find(from), from.size(), fill);
-        const std::string fault = InstantiationFault(Content(panel), "Panel");
+        const std::string fault = InstantiationFault(PanelContent(panel), "Panel");
         EXPECT_THAT(fault, HasSubstr("templates/Panel.template.json"));
         EXPECT_THAT(
             fault,

@@ -27,7 +27,7 @@ using Vantrel::Gameplay::Missions::MissionCriteriaType;
 using Vantrel::Gameplay::Missions::MissionType;
 using Vantrel::Init::GameSystems;
 
-void ExpectNear(Vec3 actual, Vec3 expected) {
+void ExpectDirectionNear(Vec3 actual, Vec3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-5f);
     EXPECT_NEAR(actual.y, expected.y, 1e-5f);
     EXPECT_NEAR(actual.z, expected.z, 1e-5f);
@@ -68,7 +68,7 @@ TEST_F(TrampolineTest, MirrorsThePassAboutItsLevelFacing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectNear(Place({0, 0, 30}, c.rotation).GetBounceVector(c.in), c.out);
+        ExpectDirectionNear(Place({0, 0, 30}, c.rotation).GetBounceVector(c.in), c.out);
     }
 }
 
@@ -76,12 +76,12 @@ TEST_F(TrampolineTest, TakesTheIncomingDirectionFromWhereTheBallLeavesWithoutHei
     Trampoline& trampoline = Place({0, 0, 30});
     GetBall().GetTransform().SetPosition({3, 8, 26});
     GetBall().Shoot(&trampoline, trampoline.ReceivePos(), false, true);
-    ExpectNear(trampoline.ReceivedShotTrajectory(), {-0.6f, 0.0f, 0.8f});
+    ExpectDirectionNear(trampoline.ReceivedShotTrajectory(), {-0.6f, 0.0f, 0.8f});
 
     // The arc climbs and curves; the recorded direction stays the one at the throw.
     Step(10);
     ASSERT_EQ(GetBall().CurrentState(), Ball::State::Airborne);
-    ExpectNear(trampoline.ReceivedShotTrajectory(), {-0.6f, 0.0f, 0.8f});
+    ExpectDirectionNear(trampoline.ReceivedShotTrajectory(), {-0.6f, 0.0f, 0.8f});
 }
 
 TEST_F(TrampolineTest, BouncesOnTheFrameAfterTheBallArrivesThenTheShotControllerShootsOn) {
