@@ -16,24 +16,16 @@
 #include "game/gameplay/game_settings.h"
 
 #include "bench/allocation_counter.h"
+#include "bench/game_content.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-eng::TypeRegistry& Types() {
-    static eng::TypeRegistry types;
-    static const bool registered = (quellon::Vantrel::RegisterAllTypes(types), true);
-    (void)registered;
-    return types;
-}
 
 // Frames of a scene holding only blockers from the shipped template, each walking its own closed
 // path as a level's do: the walk along the path and the animators' late hooks.
 void BM_FrameWithWalkingBlockers(benchmark::State& state) {
-    eng::Catalogue catalogue(fs::path(VANTREL_SOURCE_DIR) / "content", Types());
-    eng::SceneLoader loader(catalogue);
-    eng::Assets::Bind(&catalogue);
+    bench::ShippedContent content;
+    eng::SceneLoader loader(content.Catalogue());
     {
         eng::ManualClock clock;
         eng::Engine engine(clock, eng::EngineSettings{}, &loader);
@@ -66,7 +58,6 @@ void BM_FrameWithWalkingBlockers(benchmark::State& state) {
             frames > 0 ? static_cast<double>(bench::allocationCount - before) / static_cast<double>(frames)
                        : 0.0;
     }
-    eng::Assets::Bind(nullptr);
 }
 
 BENCHMARK(BM_FrameWithWalkingBlockers)->Arg(1)->Arg(10);

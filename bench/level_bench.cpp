@@ -28,6 +28,7 @@
 #include "platform/data_directory.h"
 
 #include "bench/allocation_counter.h"
+#include "bench/game_content.h"
 
 namespace {
 
@@ -62,7 +63,9 @@ class QuietLog final : public eng::ILogSink {
 class BotGame {
   public:
     explicit BotGame(quellon::Vantrel::Bot::AutoplaySettings settings = {}, std::string_view startScene = {})
-        : catalogue_(fs::path(VANTREL_SOURCE_DIR) / "content", Types()), loader_(catalogue_), bot_(settings) {
+        : catalogue_(fs::path(VANTREL_SOURCE_DIR) / "content", bench::GameTypes()),
+          loader_(catalogue_),
+          bot_(settings) {
         static const DataDirectory data;
         static QuietLog quiet;
         // As the game's boot: the start-up writes the first zone to the save.
@@ -103,13 +106,6 @@ class BotGame {
             return;
         }
         std::abort();  // the level list no longer names it
-    }
-
-    static eng::TypeRegistry& Types() {
-        static eng::TypeRegistry types;
-        static const bool registered = (quellon::Vantrel::RegisterAllTypes(types), true);
-        (void)registered;
-        return types;
     }
 
     eng::Catalogue catalogue_;

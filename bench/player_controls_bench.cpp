@@ -16,6 +16,7 @@
 #include "game/gameplay/shooter.h"
 
 #include "bench/allocation_counter.h"
+#include "bench/game_content.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ using quellon::PlayerControls;
 // A finger held down on the screen while the set-up holder shows the indicator: the controls' step in
 // the middle of a drag, each call easing the aim and placing the indicator.
 void BM_ControlsStepWhileDragging(benchmark::State& state) {
-    eng::TypeRegistry types;
-    quellon::Vantrel::RegisterAllTypes(types);
-    eng::Catalogue catalogue(std::filesystem::path(VANTREL_SOURCE_DIR) / "content", types);
-    eng::Assets::Bind(&catalogue);
+    const bench::ShippedContent content;
     eng::ManualClock clock;
     {
         eng::Engine engine(clock);
@@ -59,7 +57,6 @@ void BM_ControlsStepWhileDragging(benchmark::State& state) {
         controls->CleanUp();
         engine.GetInput().SetSource(nullptr);
     }
-    eng::Assets::Bind(nullptr);
 }
 
 BENCHMARK(BM_ControlsStepWhileDragging);

@@ -12,6 +12,7 @@
 #include "game/game_types.h"
 
 #include "bench/allocation_counter.h"
+#include "bench/game_content.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ constexpr const char* kZones[] = {"Zones/City", "Zones/Forest", "Zones/Beach", "
 
 // Painting one frame of a zone's scenery alone: what the busiest surrounding adds to every frame.
 void BM_PaintZoneScenery(benchmark::State& state) {
-    eng::TypeRegistry types;
-    quellon::Vantrel::RegisterAllTypes(types);
-    eng::Catalogue catalogue(std::filesystem::path(VANTREL_SOURCE_DIR) / "content", types);
-    eng::Assets::Bind(&catalogue);
+    const bench::ShippedContent content;
     {
         eng::ManualClock clock;
         eng::Engine engine(clock);
@@ -43,7 +41,6 @@ void BM_PaintZoneScenery(benchmark::State& state) {
         state.counters["allocs/frame"] =
             static_cast<double>(bench::allocationCount - before) / static_cast<double>(state.iterations());
     }
-    eng::Assets::Bind(nullptr);
 }
 BENCHMARK(BM_PaintZoneScenery)->DenseRange(0, 3);
 

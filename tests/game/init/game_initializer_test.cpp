@@ -95,6 +95,17 @@ class GameInitializerTest : public ::testing::Test {
 
     int EscapedCount() { return engine.GetWorld().EscapedCount(); }
 
+    // Started on a save of its own holding `coins`, every level's mission one that is never complete.
+    void StartOnAFreshSave(int coins) {
+        eng::platform::DataDirectory::Set(data.Path());
+        StartInitializer();
+        EXPECT_EQ(EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
+        quellon::Commons::Data::Persistence::Instance().SetData<int>(
+            quellon::Commons::Data::CommonData::SoftCurrency, coins);
+        testsupport::GiveEveryLevelAMission(false);
+    }
+    testsupport::TempDir data;
+
     eng::ManualClock clock;
     eng::Engine engine{clock};
 };
@@ -114,12 +125,7 @@ TEST_F(GameInitializerTest, ALevelPaysItsRewardIntoTheBankAtResulted) {
     using quellon::Commons::Data::Persistence;
     using quellon::Commons::Levels::LevelEvents;
     using quellon::Commons::Shop::CurrencySystem;
-    testsupport::TempDir data;
-    eng::platform::DataDirectory::Set(data.Path());
-    StartInitializer();
-    ASSERT_EQ(EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
-    Persistence::Instance().SetData<int>(CommonData::SoftCurrency, 100);
-    testsupport::GiveEveryLevelAMission(false);
+    StartOnAFreshSave(100);
     std::vector<std::pair<int, int>> changes;
     eng::Subscription recording = CurrencySystem::OnSoftCurrencyAmountChanged.Subscribe(
         [&](int balance, int change, bool) { changes.emplace_back(balance, change); });
@@ -146,18 +152,11 @@ TEST_F(GameInitializerTest, ALevelPaysItsRewardIntoTheBankAtResulted) {
 // and the reward comes at resulted.
 TEST_F(GameInitializerTest, TheSystemsHearTheLevelEventsInTheirCreationOrder) {
     using quellon::ZoneSystem;
-    using quellon::Commons::Data::CommonData;
-    using quellon::Commons::Data::Persistence;
     using quellon::Commons::Levels::LevelEvents;
     using quellon::Commons::Shop::CurrencySystem;
-    testsupport::TempDir data;
-    eng::platform::DataDirectory::Set(data.Path());
-    StartInitializer();
-    ASSERT_EQ(EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
+    StartOnAFreshSave(100);
     ASSERT_NE(GameSystems::StarSystem(), nullptr);
     ASSERT_NE(GameSystems::ZoneSystem(), nullptr);
-    Persistence::Instance().SetData<int>(CommonData::SoftCurrency, 100);
-    testsupport::GiveEveryLevelAMission(false);
     std::vector<std::string> heard;
     eng::SubscriptionSet recording;
     recording.Add(CurrencySystem::OnSoftCurrencyAmountChanged.Subscribe([&](int balance, int change, bool) {
