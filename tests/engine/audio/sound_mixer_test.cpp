@@ -218,3 +218,25 @@ TEST_F(SoundMixerTest, ClockCountsMixedTimeAndKeepsSecondsAcrossADeviceChange) {
 }
 
 }  // namespace sound_mixer_test
+
+namespace sound_mixer_test {
+
+// The null device makes no samples, yet every voice keeps the time it would with a real one.
+TEST_F(SoundMixerTest, ADeviceThatDropsTheSoundStillEndsEachOneShotOnTime) {
+    world.Engine().GetAudio().SetDevice(std::make_unique<eng::NullAudioDevice>(kRate));
+    source->clip = ConstantClip(300, 0.5f);
+    source->Play();
+    eng::AudioSource& loop = *eng::CreateObject("Loop").AddComponent<eng::AudioSource>();
+    loop.clip = ConstantClip(30, 0.5f);
+    loop.loop = true;
+    loop.Play();
+    world.Step(2, kFrame);  // 250 of its 300 frames
+    EXPECT_TRUE(source->IsPlaying());
+    world.Step(1, kFrame);
+    EXPECT_FALSE(source->IsPlaying());
+    world.Step(20, kFrame);
+    EXPECT_TRUE(loop.IsPlaying());
+    EXPECT_TRUE(captured.empty());
+}
+
+}  // namespace sound_mixer_test
