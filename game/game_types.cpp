@@ -11,6 +11,7 @@
 #include "game/progression/mission_system.h"
 #include "game/progression/zone_system.h"
 #include "game/services/services_types.h"
+#include "game/skins/skin_registration.h"
 #include "game/ui/level_failure_panel.h"
 #include "game/ui/ui_fx_events.h"
 #include "game/ui/ui_types.h"
@@ -29,6 +30,7 @@ void RegisterAllTypes(eng::TypeRegistry& types) {
     ProjectInitializer::UI::RegisterUiTypes(types);
     RegisterServicesTypes(types);
     ProjectInitializer::Gameplay::Player::RegisterPlayerEntityTypes(types);
+    Gameplay::Skins::RegisterSkinTypes(types);
     types.Component<Audio::VantrelSfx>("quellon.Vantrel.Audio.VantrelSfx");
 }
 

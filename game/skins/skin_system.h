@@ -5,6 +5,7 @@
 
 #include "commons/init/system_parameters.h"
 #include "engine/data/asset.h"
+#include "game/skins/data/skin_data_holder.h"
 
 namespace quellon::Skins {
 
@@ -12,7 +13,7 @@ namespace quellon::Skins {
 class SkinSystem {
   public:
     struct Settings : Commons::Init::ISystemParameters {
-        std::shared_ptr<eng::Asset> skinData;  // the skin catalogue
+        std::shared_ptr<Vantrel::Gameplay::Skins::Data::SkinDataHolder> skinData;  // the skin catalogue
         // The skins a new player has equipped; each must name a catalogue entry of its kind.
         std::string defaultBallSkinName = "Default Ball Skin";
         std::string defaultShooterSkinName = "Default Shooter Skin";
