@@ -16,7 +16,8 @@ void GameSystems::Initialize(const Commons::Init::SystemParameterMap& systemArgs
     // Read at this point so a broken settings asset fails the start-up; the zone system and the currency
     // tracker take their records from it.
     const std::shared_ptr<const GameSettings> settings = GameSettings::Load();
-    // SupportSystems: SupportSystems::Create(parameters under SupportSystemParam, a no-op completion).
+    supportSystems_ = Support::SupportSystems::Create(
+        FindSystemParameters(systemArgs, GameSystemArgs::SupportSystemParam), [] {});
     simpleSystem_ = ProjectInitializer::SimpleSystem::Create(
         FindSystemParameters(systemArgs, GameSystemArgs::GameSpecificSystemParam));
     starSystem_ = Gameplay::Inventory::StarSystem::Create();
@@ -28,9 +29,9 @@ void GameSystems::Initialize(const Commons::Init::SystemParameterMap& systemArgs
     // AdsManagerSystem: AdsManagerSystem::Create().
 }
 
-void GameSystems::UpdateFrame(float /*deltaTime*/) {
-    if (Support::SupportSystems::IsInitialized) {
-        // SupportSystems()->UpdateFrame(deltaTime) goes here with the support systems.
+void GameSystems::UpdateFrame(float deltaTime) {
+    if (Support::SupportSystems::IsInitialized && supportSystems_ != nullptr) {
+        supportSystems_->UpdateFrame(deltaTime);
     }
     if (Store::StoreSystem::IsInitialized) {
         // StoreSystem()->UpdateFrame(deltaTime) goes here with the store.

@@ -8,6 +8,7 @@
 #include "game/progression/mission_system.h"
 #include "game/progression/star_system.h"
 #include "game/progression/zone_system.h"
+#include "game/services/support_systems.h"
 #include "game/skins/skin_system.h"
 
 namespace quellon::Vantrel::Init {
@@ -23,6 +24,7 @@ class GameSystems : public Commons::Init::BaseGameSystems {
     // Per-frame work of the systems that need it; deltaTime is the scaled frame time.
     static void UpdateFrame(float deltaTime);
 
+    static Support::SupportSystems* SupportSystems() { return supportSystems_.get(); }
     static ProjectInitializer::SimpleSystem* SimpleSystem() { return simpleSystem_.get(); }
     static Skins::SkinSystem* SkinSystem() { return skinSystem_.get(); }
     static Gameplay::Inventory::StarSystem* StarSystem() { return starSystem_.get(); }
@@ -38,6 +40,7 @@ class GameSystems : public Commons::Init::BaseGameSystems {
     // Tests fill the skin slot, whose system cannot be created here yet.
     friend class GameSystemsTestAccess;
 
+    static inline std::unique_ptr<Support::SupportSystems> supportSystems_;
     static inline std::unique_ptr<ProjectInitializer::SimpleSystem> simpleSystem_;
     static inline std::unique_ptr<Skins::SkinSystem> skinSystem_;
     static inline std::unique_ptr<Gameplay::Inventory::StarSystem> starSystem_;

@@ -4,5 +4,5 @@ namespace eng {
 class TypeRegistry;
 }
 
-// The service layer's settings assets.
+// The service layer's settings assets and components.
 void RegisterServicesTypes(eng::TypeRegistry& types);

@@ -218,6 +218,7 @@ TEST_F(GameInitializerTest, InvalidCommonParametersFailWhenTheComponentIsCreated
 
 struct LookupFailure {
     std::string name;
+    int id;
     bool hasId;
     std::shared_ptr<ISystemParameters> parameters;
     std::type_index error;
@@ -227,9 +228,16 @@ TEST_F(GameInitializerTest, ABadParameterEntryAbortsTheCreation) {
     const GameInitializer& initializer = StartInitializer(1.0f);
     const auto* systemBefore = GameSystems::SimpleSystem();
     const std::vector<LookupFailure> failures = {
-        {"MissingId", false, nullptr, typeid(eng::KeyNotFoundError)},
-        {"NullEntry", true, nullptr, typeid(eng::InvalidCastError)},
-        {"WrongClass", true, std::make_shared<CurrencySystemParameters>(), typeid(eng::InvalidCastError)},
+        {"MissingSupportId", GameSystemArgs::SupportSystemParam, false, nullptr,
+         typeid(eng::KeyNotFoundError)},
+        {"NullSupportEntry", GameSystemArgs::SupportSystemParam, true, nullptr,
+         typeid(eng::InvalidCastError)},
+        {"WrongSupportClass", GameSystemArgs::SupportSystemParam, true,
+         std::make_shared<CurrencySystemParameters>(), typeid(eng::InvalidCastError)},
+        {"MissingId", GameSystemArgs::GameSpecificSystemParam, false, nullptr, typeid(eng::KeyNotFoundError)},
+        {"NullEntry", GameSystemArgs::GameSpecificSystemParam, true, nullptr, typeid(eng::InvalidCastError)},
+        {"WrongClass", GameSystemArgs::GameSpecificSystemParam, true,
+         std::make_shared<CurrencySystemParameters>(), typeid(eng::InvalidCastError)},
     };
 
     for (const LookupFailure& failure : failures) {
@@ -239,7 +247,12 @@ TEST_F(GameInitializerTest, ABadParameterEntryAbortsTheCreation) {
                                        initializer.levelSystemParameters.get()},
                                       {quellon::Commons::Init::CommonSystemArgs::CurrencySystemParameters,
                                        initializer.currencySystemParameters.get()}};
-        if (failure.hasId) systemArgs[GameSystemArgs::GameSpecificSystemParam] = failure.parameters.get();
+        // The ids before the one under test are valid, so the creation reaches it.
+        if (failure.id != GameSystemArgs::SupportSystemParam) {
+            systemArgs[GameSystemArgs::SupportSystemParam] =
+                &initializer.supportSystemParameterHolder->settings;
+        }
+        if (failure.hasId) systemArgs[failure.id] = failure.parameters.get();
 
         GameSystems systems;
         try {

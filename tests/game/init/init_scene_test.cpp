@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "commons/levels/level_world_parameters.h"
@@ -8,6 +9,8 @@
 #include "engine/engine.h"
 #include "engine/time/clock.h"
 #include "game/init/game_initializer.h"
+#include "game/services/game_parameters.h"
+#include "game/services/inspector_parameter_holder.h"
 
 #include "platform/data_directory.h"
 #include "support/shipped_content.h"
@@ -19,6 +22,8 @@ using quellon::Commons::Levels::ILevelWorldParameters;
 using quellon::Commons::Utility::Timer::TimerUtility;
 using quellon::Vantrel::Init::GameInitializer;
 using quellon::Vantrel::Init::GameSystems;
+using quellon::Vantrel::Support::Parameters::GameParameters;
+using quellon::Vantrel::Support::Parameters::InspectorParameterHolder;
 
 // The shipped Init scene and its parameter assets, loaded as the game boots them.
 class InitSceneTest : public ::testing::Test {
@@ -57,6 +62,30 @@ TEST_F(InitSceneTest, StartsUpFromTheShippedAssets) {
     ASSERT_NE(GameSystems::SimpleSystem(), nullptr);
     EXPECT_FLOAT_EQ(GameSystems::SimpleSystem()->myParameter,
                     initializer->simpleSystemParameters->dummyParam);
+}
+
+// The holder comes after the initializer in the file, so the start-up meets it before its hooks ran.
+TEST_F(InitSceneTest, TheParameterHolderAfterTheInitializerIsMigratedAtStartUp) {
+    engine.Boot("Init");
+    EXPECT_EQ(engine.GetWorld().EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
+
+    auto* initializer = eng::FindFirst<GameInitializer>();
+    auto* holder = eng::FindFirst<InspectorParameterHolder>();
+    ASSERT_NE(initializer, nullptr);
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->GetObject().Parent(), initializer->GetObject().Parent());
+    const auto& siblings = initializer->GetObject().Parent()->Children();
+    const auto placeOf = [&](const eng::SceneObject& object) {
+        return std::find_if(siblings.begin(), siblings.end(),
+                            [&](const auto& sibling) { return sibling.get() == &object; });
+    };
+    EXPECT_LT(placeOf(initializer->GetObject()), placeOf(holder->GetObject()));
+
+    const GameParameters& store = *GameParameters::Instance();
+    for (const char* key : {"BallSkin_Unlock_Price", "ShooterSkin_Unlock_Price", "PoolSkin_Unlock_Price"}) {
+        SCOPED_TRACE(key);
+        EXPECT_GT(store.GetInt(key), 0);
+    }
 }
 
 }  // namespace
