@@ -16,10 +16,10 @@
 #include "game/gameplay/game_settings.h"
 
 #include "bench/allocation_counter.h"
+#include "bench/engine_frames.h"
 #include "bench/game_content.h"
 
 namespace {
-
 
 // Frames of a scene holding only blockers from the shipped template, each walking its own closed
 // path as a level's do: the walk along the path and the animators' late hooks.
@@ -43,20 +43,9 @@ void BM_FrameWithWalkingBlockers(benchmark::State& state) {
             blocker.Initialize(accuracy);
         }
         // Past the walk's blend in, so every blocker walks at full speed.
-        for (int i = 0; i < 30; ++i) {
-            clock.Advance(1.0 / 60.0);
-            engine.Step();
-        }
-        const std::size_t before = bench::allocationCount;
-        std::int64_t frames = 0;
-        for (auto _ : state) {
-            clock.Advance(1.0 / 60.0);
-            engine.Step();
-            ++frames;
-        }
-        state.counters["allocs/frame"] =
-            frames > 0 ? static_cast<double>(bench::allocationCount - before) / static_cast<double>(frames)
-                       : 0.0;
+        for (int i = 0; i < 30; ++i)
+            bench::StepFrame(clock, engine);
+        bench::TimeFrames(state, clock, engine);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/object/world.h"
 
 #include "bench/allocation_counter.h"
+#include "bench/engine_frames.h"
 
 namespace {
 
@@ -23,19 +24,9 @@ void RunFrames(benchmark::State& state, int components) {
     for (int i = 0; i < components; ++i)
         eng::CreateObject("Idle").AddComponent<Idle>();
     // Let every component start before measuring the steady state.
-    for (int i = 0; i < 3; ++i) {
-        clock.Advance(1.0 / 60.0);
-        engine.Step();
-    }
-    const std::size_t before = bench::allocationCount;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        clock.Advance(1.0 / 60.0);
-        engine.Step();
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        frames > 0 ? static_cast<double>(bench::allocationCount - before) / static_cast<double>(frames) : 0.0;
+    for (int i = 0; i < 3; ++i)
+        bench::StepFrame(clock, engine);
+    bench::TimeFrames(state, clock, engine);
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
