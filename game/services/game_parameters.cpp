@@ -1,10 +1,10 @@
 #include "game/services/game_parameters.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <typeinfo>
 
+#include "engine/core/ascii_case.h"
 #include "engine/core/format.h"
 #include "engine/core/wall_clock.h"
 #include "platform/data_directory.h"
@@ -12,10 +12,6 @@
 namespace quellon::Vantrel::Support::Parameters {
 
 namespace {
-
-char FoldedKeyChar(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
 
 std::string LoggedValue(bool value) {
     return eng::Text::Bool(value);
@@ -55,8 +51,9 @@ void WriteParameterMap(std::ofstream& out, std::string_view name, const Paramete
 }  // namespace
 
 bool ParameterKeyLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return FoldedKeyChar(x) < FoldedKeyChar(y); });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return eng::AsciiLower(x) < eng::AsciiLower(y);
+    });
 }
 
 void GameParameters::SetRemoteConfig(std::shared_ptr<const RemoteConfig::RemoteConfigBase> provider) {

@@ -1,10 +1,10 @@
 #include "game/services/parameter_text.h"
 
-#include <cctype>
 #include <charconv>
 #include <string>
 #include <system_error>
 
+#include "engine/core/ascii_case.h"
 #include "engine/core/errors.h"
 
 namespace quellon::Vantrel::Support::Parameters {
@@ -125,27 +125,14 @@ Floating ParseFloatingText(std::string_view text, std::string_view kind) {
     return value;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 bool ParseBoolText(std::string_view text) {
     const std::string_view trimmed = TrimParameterSpace(text);
-    if (EqualsIgnoringCase(trimmed, "True")) {
+    if (eng::EqualsIgnoringAsciiCase(trimmed, "True")) {
         return true;
     }
-    if (EqualsIgnoringCase(trimmed, "False")) {
+    if (eng::EqualsIgnoringAsciiCase(trimmed, "False")) {
         return false;
     }
     ThrowBadFormat(text, "Bool");

@@ -1,20 +1,10 @@
 #include "game/skins/data/skin_data_holder.h"
 
-#include <algorithm>
+#include "engine/core/ascii_case.h"
 
 namespace quellon::Vantrel::Gameplay::Skins::Data {
 
 namespace {
-
-// Culture-invariant: ASCII letters only change case.
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-    };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(static_cast<unsigned char>(x)) == lower(static_cast<unsigned char>(y));
-           });
-}
 
 bool IsOfType(const SkinData& skin, SkinTypes type) {
     switch (type) {
@@ -32,7 +22,7 @@ bool IsOfType(const SkinData& skin, SkinTypes type) {
 
 std::shared_ptr<SkinData> SkinDataHolder::FirstNamed(std::string_view name) const {
     for (const std::shared_ptr<SkinData>& skin : record) {
-        if (skin != nullptr && EqualIgnoringCase(skin->name, name)) return skin;
+        if (skin != nullptr && eng::EqualsIgnoringAsciiCase(skin->name, name)) return skin;
     }
     return nullptr;
 }
