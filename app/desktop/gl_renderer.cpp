@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/desktop/gl_program.h"
 #include "app/desktop/procedural_meshes.h"
 
 namespace vantrel::app {
@@ -211,41 +212,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, std::initializer_list<const char*> sources) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("shader did not compile: ") + log);
-    }
-    return shader;
-}
-
-GLuint Link(std::initializer_list<const char*> vertex, const char* fragment) {
-    const GLuint v = Compile(GL_VERTEX_SHADER, vertex);
-    const GLuint f = Compile(GL_FRAGMENT_SHADER, {fragment});
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, v);
-    glAttachShader(program, f);
-    glLinkProgram(program);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        glDeleteProgram(program);
-        throw std::runtime_error(std::string("shader program did not link: ") + log);
-    }
-    return program;
-}
-
 void InstanceAttribute(GLuint location, GLint floats, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, stride,
@@ -288,7 +254,7 @@ void Fill(float* out, const eng::Color& c) {
 
 GlRenderer::LitProgram GlRenderer::MakeLit(const char* vertex, const char* fragment) {
     LitProgram lit;
-    lit.id = Link({kLitCommon, vertex}, fragment);
+    lit.id = LinkProgram({kLitCommon, vertex}, fragment);
     const auto at = [&lit](const char* name) { return glGetUniformLocation(lit.id, name); };
     lit.viewProjection = at("uViewProjection");
     lit.eye = at("uEye");
@@ -307,8 +273,8 @@ GlRenderer::GlRenderer() {
     lit_[kPlain] = MakeLit(kPlainVertex, kPlainFragment);
     lit_[kTiled] = MakeLit(kTiledVertex, kTiledFragment);
     lit_[kWater] = MakeLit(kWaterVertex, kWaterFragment);
-    sky_ = Link({kSkyVertex}, kSkyFragment);
-    shadow_ = Link({kShadowVertex}, kShadowFragment);
+    sky_ = LinkProgram({kSkyVertex}, kSkyFragment);
+    shadow_ = LinkProgram({kShadowVertex}, kShadowFragment);
     skyInverse_ = glGetUniformLocation(sky_, "uInverse");
     skyTop_ = glGetUniformLocation(sky_, "uTop");
     skyHorizon_ = glGetUniformLocation(sky_, "uHorizon");

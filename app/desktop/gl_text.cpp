@@ -8,6 +8,8 @@
 
 #include <stb/stb_truetype.h>
 
+#include "app/desktop/gl_program.h"
+
 namespace vantrel::app {
 
 namespace {
@@ -36,16 +38,6 @@ void main() {
 }
 )";
 
-GLuint Stage(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) throw std::runtime_error("the text shader did not compile");
-    return shader;
-}
-
 }  // namespace
 
 GlText::GlText() {
@@ -70,14 +62,7 @@ GlText::GlText() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 
-    const GLuint v = Stage(GL_VERTEX_SHADER, kVertex);
-    const GLuint f = Stage(GL_FRAGMENT_SHADER, kFragment);
-    program_ = glCreateProgram();
-    glAttachShader(program_, v);
-    glAttachShader(program_, f);
-    glLinkProgram(program_);
-    glDeleteShader(v);
-    glDeleteShader(f);
+    program_ = LinkProgram({kVertex}, kFragment);
     viewport_ = glGetUniformLocation(program_, "uViewport");
     color_ = glGetUniformLocation(program_, "uColor");
 
