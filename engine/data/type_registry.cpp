@@ -13,6 +13,7 @@
 #include "engine/physics/physics_registration.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/ui_registration.h"
 
 namespace eng {
@@ -169,6 +170,10 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Component<MeshRenderer>("eng.MeshRenderer")
         .Field("shape", &MeshRenderer::shape)
         .Field("material", &MeshRenderer::material);
+    types.Component<SkinnedMeshRenderer>("eng.SkinnedMeshRenderer")
+        .NullableField("material", &SkinnedMeshRenderer::material)
+        .Field("bones", &SkinnedMeshRenderer::bones)
+        .Field("rootBone", &SkinnedMeshRenderer::rootBone);
     types.Component<Light>("eng.Light")
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
