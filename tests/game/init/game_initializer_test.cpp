@@ -28,7 +28,7 @@ namespace quellon::Vantrel::Init {
 class GameSystemsTestAccess {
   public:
     static Skins::SkinSystem& InstallFreshSkinSystem() {
-        GameSystems::skinSystem_ = std::make_unique<Skins::SkinSystem>();
+        GameSystems::skinSystem_ = std::make_unique<Skins::SkinSystem>(Skins::SkinSystem::Settings{});
         return *GameSystems::skinSystem_;
     }
 };
