@@ -47,8 +47,9 @@ std::optional<CommandLineError> ParseABOverride(const std::string& text, RunOpti
 
 const char* Usage() {
     return "usage: vantrel [--headless] [--levels N] [--frames N] [--level I] [--autoplay] [--bot-skill X]\n"
-           "               [--seed S] [--dt S] [--screen WxH] [--ab NAME=VALUE]... [--script FILE]\n"
-           "               [--events FILE] [--report FILE] [--audio-out FILE] [--data-dir DIR]\n"
+           "               [--seed S] [--dt S] [--screen WxH] [--render-scale F] [--ab NAME=VALUE]...\n"
+           "               [--script FILE] [--events FILE] [--report FILE] [--audio-out FILE] [--data-dir "
+           "DIR]\n"
            "               [--content DIR]\n"
            "       vantrel --print-save FILE\n"
            "       vantrel --check-content [DIR]\n"
@@ -108,6 +109,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
                    "Game screen in pixels, width x height; touches are read in its pixels")
         ->type_name("WxH")
         ->capture_default_str();
+    cli.add_option("--render-scale", options.renderScale,
+                   "The window's 3D picture at this fraction of its resolution, texts at full (default: 1, "
+                   "or 0.75 on software GL)")
+        ->type_name("F")
+        ->check(CLI::Range(0.25f, 1.0f));
     std::vector<std::string> abOverrides;
     cli.add_option(
            "--ab", abOverrides,

@@ -37,6 +37,9 @@ struct RunOptions {
     // (720x1280) when --screen is not given.
     ScreenSize screen;
     bool screenGiven = false;
+    // Set by --render-scale: the window draws the 3D picture at this fraction of its resolution (texts
+    // stay sharp). Unset: 1 on a graphics card, 0.75 on software GL.
+    std::optional<float> renderScale;
     // Set by --screenshot: play as headless, then draw the last frame offscreen into this PNG.
     std::optional<std::filesystem::path> screenshotFile;
     // Set by --record: the window writes each frame's delta and the touches as an input script.

@@ -15,6 +15,7 @@
 #include "app/desktop/gl_context.h"
 #include "app/desktop/gl_renderer.h"
 #include "app/desktop/letterbox.h"
+#include "app/desktop/scaled_target.h"
 #include "app/desktop/scene_painter.h"
 #include "app/desktop/session_recorder.h"
 #include "app/desktop/window_input.h"
@@ -32,6 +33,8 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // A frame never counts as longer than this, so a stall (a dragged window) is not a leap.
 constexpr double kLongestDelta = 0.25;
+// Software GL holds 60 frames a second on two cores only with fewer pixels to shade.
+constexpr float kSoftwareRenderScale = 0.75f;
 
 class WindowFrontend final : public Frontend {
   public:
@@ -41,7 +44,8 @@ class WindowFrontend final : public Frontend {
           gl_(gl),
           input_(options.screen.width, options.screen.height),
           mouseScript_(std::move(mouseScript)),
-          overlay_(gl.Window(), gl.Context(), {[this] { Restart(); }, [this] { Skip(); }}) {
+          overlay_(gl.Window(), gl.Context(), {[this] { Restart(); }, [this] { Skip(); }}),
+          renderScale_(options.renderScale.value_or(gl.IsSoftware() ? kSoftwareRenderScale : 1.0f)) {
         if (record != nullptr)
             recorder_.emplace(input_, *record, options.screen.width, options.screen.height,
                               options.frameStep);
@@ -89,10 +93,21 @@ class WindowFrontend final : public Frontend {
             glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        glViewport(box_.x, drawableHeight_ - box_.y - box_.height, box_.width, box_.height);
+        const int bottom = drawableHeight_ - box_.y - box_.height;
+        if (renderScale_ < 1.0f) {
+            scaled_.Bind(
+                std::max(1, static_cast<int>(std::lround(static_cast<float>(box_.width) * renderScale_))),
+                std::max(1, static_cast<int>(std::lround(static_cast<float>(box_.height) * renderScale_))));
+            renderer_.RenderScene(frame_, scaled_.Width(), scaled_.Height());
+            scaled_.BlitTo(box_.x, bottom, box_.width, box_.height);
+        }
+        glViewport(box_.x, bottom, box_.width, box_.height);
         glEnable(GL_SCISSOR_TEST);
-        glScissor(box_.x, drawableHeight_ - box_.y - box_.height, box_.width, box_.height);
-        renderer_.Render(frame_, box_.width, box_.height);
+        glScissor(box_.x, bottom, box_.width, box_.height);
+        if (renderScale_ < 1.0f)
+            renderer_.RenderTexts(frame_, box_.width, box_.height);
+        else
+            renderer_.Render(frame_, box_.width, box_.height);
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, drawableWidth_, drawableHeight_);
         overlay_.Draw(eng::World::Current(), times_);
@@ -105,7 +120,8 @@ class WindowFrontend final : public Frontend {
     }
 
     void Finish(eng::Engine&) override {
-        std::cout << "[Window] " << gl_.Describe() << ", vsync " << (gl_.VsyncOn() ? "on" : "off") << ", "
+        std::cout << "[Window] " << gl_.Describe() << ", vsync " << (gl_.VsyncOn() ? "on" : "off")
+                  << ", 3D at " << renderScale_ << " of " << box_.width << "x" << box_.height << ", "
                   << times_.Summary() << '\n';
     }
 
@@ -196,6 +212,7 @@ class WindowFrontend final : public Frontend {
     WindowInput input_;
     std::optional<SessionRecorder> recorder_;
     GlRenderer renderer_;
+    ScaledTarget scaled_;
     std::optional<ScenePainter> painter_;
     eng::RenderFrame frame_;
     FrameTimes times_;
@@ -205,6 +222,7 @@ class WindowFrontend final : public Frontend {
     bool paused_ = false;
     eng::Engine* engine_ = nullptr;
     DebugOverlay overlay_;
+    float renderScale_;
     int pointsWidth_ = 1;
     int drawableWidth_ = 1;
     int drawableHeight_ = 1;

@@ -62,4 +62,14 @@ std::string GlContext::Describe() const {
     return text(GL_RENDERER) + ", OpenGL " + text(GL_VERSION);
 }
 
+bool GlContext::IsSoftware() const {
+    const auto* value = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = value != nullptr ? value : "";
+    // Mesa's rasterisers on the processor.
+    for (const char* name : {"llvmpipe", "softpipe", "swrast"}) {
+        if (renderer.find(name) != std::string::npos) return true;
+    }
+    return false;
+}
+
 }  // namespace vantrel::app

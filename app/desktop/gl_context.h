@@ -25,6 +25,8 @@ class GlContext {
     bool VsyncOn() const { return vsync_; }
     // What the context is, for the log: "llvmpipe (LLVM 15.0.6, 256 bits), 4.5 (Core Profile) Mesa".
     std::string Describe() const;
+    // Drawn by the processor, not a graphics card.
+    bool IsSoftware() const;
 
   private:
     GlContext() = default;

@@ -325,6 +325,15 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::Render(const eng::RenderFrame& frame, int viewportWidth, int viewportHeight) {
+    RenderScene(frame, viewportWidth, viewportHeight);
+    RenderTexts(frame, viewportWidth, viewportHeight);
+}
+
+void GlRenderer::RenderTexts(const eng::RenderFrame& frame, int viewportWidth, int viewportHeight) {
+    text_.Draw(frame.texts, viewportWidth, viewportHeight);
+}
+
+void GlRenderer::RenderScene(const eng::RenderFrame& frame, int viewportWidth, int viewportHeight) {
     const eng::CameraPose& camera = frame.camera;
     const float aspect = static_cast<float>(viewportWidth) / static_cast<float>(std::max(1, viewportHeight));
     // Our world is left-handed (+z into the screen), as are these helpers.
@@ -420,7 +429,6 @@ void GlRenderer::Render(const eng::RenderFrame& frame, int viewportWidth, int vi
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-    text_.Draw(frame.texts, viewportWidth, viewportHeight);
 }
 
 MeshDetail GlRenderer::DetailFor(const eng::DrawItem& item, eng::Vec3 eye, float pixelsPerSlope) {

@@ -24,7 +24,11 @@ class GlRenderer final : public eng::IRenderer {
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
+    // The scene, then the texts over it.
     void Render(const eng::RenderFrame& frame, int viewportWidth, int viewportHeight) override;
+    // The two halves on their own, so the scene can be drawn at another resolution than the texts.
+    void RenderScene(const eng::RenderFrame& frame, int viewportWidth, int viewportHeight);
+    void RenderTexts(const eng::RenderFrame& frame, int viewportWidth, int viewportHeight);
 
   private:
     static constexpr std::size_t kShapes = 7;   // MeshShape values
