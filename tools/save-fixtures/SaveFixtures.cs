@@ -1,12 +1,13 @@
 // Writes sample saves with the real binary serialiser and prints its own reading of any save as JSON,
 // so the game's codec can be checked against a peer in both directions.
-//   mono Vantrel.Game.exe write DIR    writes DIR/<sample>.dat
+//   mono Vantrel.Game.exe write DIR SALT    writes DIR/<sample>.dat; SALT is the store's digest salt
 //   mono Vantrel.Game.exe dump FILE    prints FILE as the fixture JSON
 using System;
 using System.Collections.Generic;
 using System.Globalization;
 using System.IO;
 using System.Runtime.Serialization.Formatters.Binary;
+using System.Security.Cryptography;
 using System.Text;
 
 namespace quellon
@@ -47,9 +48,9 @@ namespace Vantrel.SaveFixtures
     {
         public static int Main(string[] args)
         {
-            if (args.Length == 2 && args[0] == "write")
+            if (args.Length == 3 && args[0] == "write")
             {
-                WriteSamples(args[1]);
+                WriteSamples(args[1], args[2]);
                 return 0;
             }
             if (args.Length == 2 && args[0] == "dump")
@@ -57,11 +58,11 @@ namespace Vantrel.SaveFixtures
                 Dump(args[1]);
                 return 0;
             }
-            Console.Error.WriteLine("usage: Vantrel.Game.exe write DIR | dump FILE");
+            Console.Error.WriteLine("usage: Vantrel.Game.exe write DIR SALT | dump FILE");
             return 2;
         }
 
-        static void WriteSamples(string dir)
+        static void WriteSamples(string dir, string salt)
         {
             Directory.CreateDirectory(dir);
             var samples = new Dictionary<string, Dictionary<int, object>>
@@ -77,6 +78,8 @@ namespace Vantrel.SaveFixtures
                 { "store_null_fields", StoreNullFields() },
                 { "shared_objects", SharedObjects() },
                 { "direct_values", DirectValues() },
+                { "skins_equipped", SkinsEquipped(salt, false) },
+                { "skins_tampered", SkinsEquipped(salt, true) },
             };
             foreach (var sample in samples)
             {
@@ -315,6 +318,23 @@ namespace Vantrel.SaveFixtures
                 { 3, new List<ZoneSystem.ZoneType> { ZoneSystem.ZoneType.Indoor, (ZoneSystem.ZoneType)7 } },
                 { 4, new List<ZoneSystem.ZoneType>() },
             };
+        }
+
+        // A player who owns and wears a ball, a shooter and a pool skin other than the defaults, with the
+        // store's digest over the unlock list; tampered, one more name is on the list than the digest covers.
+        static Dictionary<int, object> SkinsEquipped(string salt, bool tampered)
+        {
+            var owned = new List<string> { "Gold", "Royal", "Sunset" };
+            var digest = Convert.ToBase64String(
+                SHA256.Create().ComputeHash(Encoding.UTF8.GetBytes(string.Concat(owned) + salt)));
+            if (tampered) owned.Add("Neon");
+            var store = new StorePersistence
+            {
+                unlockedSkins = owned,
+                currentSkins = new[] { "Gold", "Royal", "Sunset" },
+                currentUnlockSkin = "",
+            };
+            return new Dictionary<int, object> { { 30, store }, { 31, digest } };
         }
 
         // ---- dump ----
