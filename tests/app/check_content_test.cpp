@@ -145,10 +145,15 @@ TEST(CheckContentTest, AResourceTheGameLoadsByNameMustExistAndBeOfItsKind) {
                           "of type eng.Sprite"));
 }
 
-// The level list names Level_01 to Level_08 and Level_13; each of these is read as a level.
+// The level list names every Level_NN; each of these is read as a level.
 TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
     const std::string controller = R"({ "name": "Level", "components": [ { "type": "quellon.LevelController",
-        "fields": { "initialShotReceiver": "@s", "levelVirtualCameras": { "dunkVCam": "@cam" } } } ] })";
+        "fields": { "initialShotReceiver": "@s", "levelVirtualCameras": { "dunkVCam": "@cam",
+            "storeBallVCam": "@cam", "storeShooterVCam": "@cam", "storePoolVCam": "@cam" } } } ] })";
+    const std::string noPoolCamera =
+        R"({ "name": "Level", "components": [ { "type": "quellon.LevelController",
+        "fields": { "initialShotReceiver": "@s", "levelVirtualCameras": { "dunkVCam": "@cam",
+            "storeBallVCam": "@cam", "storeShooterVCam": "@cam" } } } ] })";
     const std::string hoop = R"({ "template": "Hoop" })";
     const std::string shooter = R"({ "id": "s", "template": "Shooter" })";
     const std::string camera = R"({ "id": "cam", "components": [ { "type": "eng.VirtualCamera" },
@@ -190,6 +195,9 @@ TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
          "/objects/4",
          "the dunker 'Dunker' needs a failed, a successful amazing and a successful non-amazing dunk "
          "clip; it has no successful non-amazing one"},
+        {"scenes/Level_09.scene.json", Scene(noPoolCamera + ", " + hoop + ", " + shooter + ", " + camera),
+         "/objects/0/components/0/fields/levelVirtualCameras/storePoolVCam",
+         "the store preview camera storePoolVCam must be set"},
         {"scenes/Level_13.scene.json",
          Scene(controller + ", " + hoop + ", " + shooter + ", " + camera +
                R"(, { "template": "WaterSlide", "name": "Short", "overrides": {
