@@ -5,6 +5,7 @@
 #include "app/catalogue_binding.h"
 #include "app/game_texts.h"
 #include "app/headless_runner.h"
+#include "app/sprite_images.h"
 #include "engine/data/catalogue.h"
 #include "engine/data/content_check.h"
 #include "engine/data/type_registry.h"
@@ -28,6 +29,8 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out) {
         faults = eng::CheckContent(catalogue, quellon::Vantrel::ResourcesLoadedByName(),
                                    quellon::Vantrel::LevelSceneCheck(catalogue));
         files = catalogue.SceneNames().size() + catalogue.ResourceNames().size();
+        for (eng::DataError& fault : CheckSpriteImages(catalogue))
+            faults.push_back(std::move(fault));
         for (eng::DataError& fault : CheckGameTexts(contentDir, files))
             faults.push_back(std::move(fault));
     } catch (const eng::DataError& fault) {

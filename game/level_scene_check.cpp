@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commons/levels/level_scenes.h"
@@ -78,6 +79,21 @@ const char* MissingDunkClip(const Shooter& dunker) {
 void CheckDunkers(eng::Catalogue& catalogue, std::string_view name, const std::string& file,
                   const eng::Scene& built);
 
+// The store shows each skin type through its own camera; a missing one leaves the view where it was.
+void CheckStoreCameras(const CameraController::LevelVirtualCameras& cameras, const std::string& file,
+                       const std::string& field) {
+    const std::pair<const char*, const eng::VirtualCamera*> stores[] = {
+        {"storeBallVCam", cameras.storeBallVCam.Get()},
+        {"storeShooterVCam", cameras.storeShooterVCam.Get()},
+        {"storePoolVCam", cameras.storePoolVCam.Get()},
+    };
+    for (const auto& [key, camera] : stores) {
+        if (camera == nullptr)
+            throw eng::DataError(file, eng::JsonChild(field, key),
+                                 std::string("the store preview camera ") + key + " must be set");
+    }
+}
+
 template <class T>
 std::vector<T*> AllIn(const eng::Scene& scene) {
     std::vector<T*> found;
@@ -142,10 +158,12 @@ void CheckLevel(eng::Catalogue& catalogue, std::string_view name, const std::str
         throw eng::DataError(file, eng::JsonChild(fields, "initialShotReceiver"),
                              "the shooter who holds the ball at the start must be set");
     const eng::VirtualCamera* dunkCam = level.levelVirtualCameras.dunkVCam.Get();
-    const std::string dunkField = eng::JsonChild(eng::JsonChild(fields, "levelVirtualCameras"), "dunkVCam");
+    const std::string camerasField = eng::JsonChild(fields, "levelVirtualCameras");
+    const std::string dunkField = eng::JsonChild(camerasField, "dunkVCam");
     if (dunkCam == nullptr) throw eng::DataError(file, dunkField, "the level's dunk camera must be set");
     if (dunkCam->GetObject().GetComponent<eng::CameraNoise>() == nullptr)
         throw eng::DataError(file, dunkField, "the dunk camera needs an eng.CameraNoise beside it to shake");
+    CheckStoreCameras(level.levelVirtualCameras, file, camerasField);
     CheckBlockersAndTrampolines(file, built);
     CheckWaterSlides(file, built);
     CheckDunkers(catalogue, name, file, built);

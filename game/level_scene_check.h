@@ -5,9 +5,9 @@
 
 namespace quellon::Vantrel {
 
-// What a scene the level list names needs to be played: one LevelController with its first shooter
-// and a dunk camera that can shake, and a hoop. Other scenes pass. The level list is read from the
-// catalogue's LevelScenes assets when the check is made.
+// What a scene the level list names needs to be played: one LevelController with its first shooter, a
+// dunk camera that can shake and the three store preview cameras, and a hoop. Other scenes pass. The
+// level list is read from the catalogue's LevelScenes assets when the check is made.
 eng::SceneCheck LevelSceneCheck(eng::Catalogue& catalogue);
 
 }  // namespace quellon::Vantrel

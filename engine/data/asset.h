@@ -33,9 +33,12 @@ class Material final : public Asset {
     Color secondaryColor = kWhite;
 };
 
-// Opaque kinds: referenced by name from content, with no payload yet.
-
-class Sprite final : public Asset {};
+// A picture: a PNG file relative to the content root, empty for none. Only the desktop reads its
+// pixels; `--check-content` makes sure the file is there and decodes.
+class Sprite final : public Asset {
+  public:
+    std::string image;
+};
 
 // A sound: from a WAV file (samples filled), or an asset with only a length (silent, for timing).
 class AudioClip final : public Asset {

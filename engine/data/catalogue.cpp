@@ -174,6 +174,11 @@ std::string Catalogue::SceneFile(std::string_view name) const {
     return it == scenes_.end() ? std::string() : it->second.file;
 }
 
+std::string Catalogue::ResourceFile(std::string_view name) const {
+    const auto it = resources_.find(name);
+    return it == resources_.end() ? std::string() : it->second.file;
+}
+
 std::shared_ptr<Asset> Catalogue::LoadResource(std::string_view name) {
     if (const auto cached = loaded_.find(name); cached != loaded_.end()) return cached->second;
     const auto it = resources_.find(name);

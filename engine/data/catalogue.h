@@ -48,6 +48,8 @@ class Catalogue {
     JsonDocument ReadScene(std::string_view name) const;
     // The scene's file relative to the root, for messages; empty for an unknown name.
     std::string SceneFile(std::string_view name) const;
+    // The template's or asset's file relative to the root, for messages; empty for an unknown name.
+    std::string ResourceFile(std::string_view name) const;
 
     // Loaded once and cached: every load of a name returns the same object. Throws DataError for an
     // unknown name or a faulty file.

@@ -139,7 +139,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Asset<Material>("eng.Material")
         .Field("color", &Material::color)
         .Field("secondaryColor", &Material::secondaryColor);
-    types.Asset<Sprite>("eng.Sprite");
+    types.Asset<Sprite>("eng.Sprite").Field("image", &Sprite::image);
     types.Asset<AudioClip>("eng.AudioClip").Field("length", &AudioClip::length);
     types.Record<RigPose>("eng.RigPose")
         .Field("torsoPitch", &RigPose::torsoPitch)

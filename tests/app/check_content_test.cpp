@@ -88,6 +88,15 @@ const BrokenFile kBroken[] = {
      R"({ "type": "quellon.Vantrel.Gameplay.Missions.MissionSystemParameters", "fields": {
           "tutorialLevelsCount": 1, "missions": [ { "missionType": 4, "missionCriteria": [1] } ] } })",
      "/fields/missions", "expected more entries than the 1 tutorial levels"},
+    {"assets/Broken/NoImage.asset.json",
+     R"({ "type": "eng.Sprite", "fields": { "image": "icons/None.png" } })", "/fields/image",
+     "no image file 'icons/None.png' in the content folder"},
+    {"assets/Broken/NotAnImage.asset.json",
+     R"({ "type": "eng.Sprite", "fields": { "image": "text/en.json" } })", "/fields/image",
+     "the image 'text/en.json' does not decode as a picture"},
+    {"assets/Broken/OutsideImage.asset.json",
+     R"({ "type": "eng.Sprite", "fields": { "image": "../content/icons/Skins/Ball/Default.png" } })",
+     "/fields/image", "must be a path inside the content folder"},
     {"text/de.json", R"({ "level_number": "Stufe {0}", "mission_type_0": "{0} perfekter Pass" })",
      "/mission_type_0_plural", "missing: the game shows a text under this key"},
     {"text/fr.json", R"({ "mission_type_0": 3 })", "/mission_type_0", "expected a text, found a number"},
@@ -136,10 +145,15 @@ TEST(CheckContentTest, AResourceTheGameLoadsByNameMustExistAndBeOfItsKind) {
                           "of type eng.Sprite"));
 }
 
-// The level list names Level_01 to Level_08 and Level_13; each of these is read as a level.
+// The level list names every Level_NN; each of these is read as a level.
 TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
     const std::string controller = R"({ "name": "Level", "components": [ { "type": "quellon.LevelController",
-        "fields": { "initialShotReceiver": "@s", "levelVirtualCameras": { "dunkVCam": "@cam" } } } ] })";
+        "fields": { "initialShotReceiver": "@s", "levelVirtualCameras": { "dunkVCam": "@cam",
+            "storeBallVCam": "@cam", "storeShooterVCam": "@cam", "storePoolVCam": "@cam" } } } ] })";
+    const std::string noPoolCamera =
+        R"({ "name": "Level", "components": [ { "type": "quellon.LevelController",
+        "fields": { "initialShotReceiver": "@s", "levelVirtualCameras": { "dunkVCam": "@cam",
+            "storeBallVCam": "@cam", "storeShooterVCam": "@cam" } } } ] })";
     const std::string hoop = R"({ "template": "Hoop" })";
     const std::string shooter = R"({ "id": "s", "template": "Shooter" })";
     const std::string camera = R"({ "id": "cam", "components": [ { "type": "eng.VirtualCamera" },
@@ -181,6 +195,9 @@ TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
          "/objects/4",
          "the dunker 'Dunker' needs a failed, a successful amazing and a successful non-amazing dunk "
          "clip; it has no successful non-amazing one"},
+        {"scenes/Level_09.scene.json", Scene(noPoolCamera + ", " + hoop + ", " + shooter + ", " + camera),
+         "/objects/0/components/0/fields/levelVirtualCameras/storePoolVCam",
+         "the store preview camera storePoolVCam must be set"},
         {"scenes/Level_13.scene.json",
          Scene(controller + ", " + hoop + ", " + shooter + ", " + camera +
                R"(, { "template": "WaterSlide", "name": "Short", "overrides": {
