@@ -401,10 +401,17 @@ TEST_F(StoreTest, ALostFreeSkinIsNotGivenAndANewPickComesAtTheNextCycleStart) {
 
     CreateLevel(5);
     ASSERT_TRUE(Store().PartialSkinState().has_value());
-    EXPECT_FALSE(Record().CurrentUnlockSkin().empty());
-    EXPECT_EQ(Store().PartialSkinState()->Name(), Record().CurrentUnlockSkin());
-    EXPECT_FLOAT_EQ(Store().PartialSkinState()->Perc(), 0.2f);
-    EXPECT_TRUE(Store().IsLocked(Record().CurrentUnlockSkin()));
+    const std::string second = Record().CurrentUnlockSkin();
+    EXPECT_FALSE(second.empty());
+    EXPECT_TRUE(Store().IsLocked(second));
+    // The new offer fills up from the start and stays the same through the cycle and the next.
+    const std::vector<float> fills{0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.2f, 0.4f};
+    for (int level = 5; level < 12; ++level) {
+        SCOPED_TRACE(level);
+        if (level > 5) CreateLevel(level);
+        EXPECT_EQ(Store().PartialSkinState()->Name(), second);
+        EXPECT_FLOAT_EQ(Store().PartialSkinState()->Perc(), fills[static_cast<std::size_t>(level - 5)]);
+    }
 }
 
 // A returning player whose save offers nothing, resuming at level 7 of a five-level cycle. When the level
