@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -37,6 +38,13 @@ requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)void AppendEventArg(s
     AppendEventArg(out, static_cast<std::int64_t>(value));
 }
 
+namespace detail {
+template <class T>
+inline constexpr bool kIsOptional = false;
+template <class T>
+inline constexpr bool kIsOptional<std::optional<T>> = true;
+}  // namespace detail
+
 // Writes every raise of the events registered with it, while it lives, as one JSON line:
 // {"frame":3,"time":0.05,"realTime":0.05,"event":"Shooter.OnBallReceived","args":{"shooter":"A",...}}
 // frame, time and realTime are the engine's frame count, game time and real time at the raise. It exists
@@ -66,12 +74,23 @@ class EventLog {
   private:
     template <class T>
     void RequireKnown(const std::string& name) {
-        if constexpr (std::is_enum_v<T>) RequireEnumKnown(name, typeid(T));
+        if constexpr (detail::kIsOptional<T>) {
+            RequireKnown<typename T::value_type>(name);
+        } else if constexpr (std::is_enum_v<T>) {
+            RequireEnumKnown(name, typeid(T));
+        }
     }
     void RequireEnumKnown(const std::string& name, std::type_index type) const;
     template <class T>
     void AppendArg(const T& value) {
-        if constexpr (std::is_enum_v<T>) {
+        // An empty optional reads as null.
+        if constexpr (detail::kIsOptional<T>) {
+            if (value) {
+                AppendArg(*value);
+            } else {
+                line_ += "null";
+            }
+        } else if constexpr (std::is_enum_v<T>) {
             AppendEnumEventArg(line_, types_, typeid(T), static_cast<std::int64_t>(value));
         } else {
             AppendEventArg(line_, value);

@@ -11,6 +11,7 @@
 #include "game/gameplay/hoop.h"
 #include "game/gameplay/obstacle.h"
 #include "game/gameplay/shooter.h"
+#include "game/store/store_system.h"
 
 namespace quellon {
 
@@ -65,6 +66,8 @@ void CameraController::Initialize(const Settings& cameraSettings, eng::VirtualCa
         Shooter::OnDunkSucceeded.Subscribe([this](Shooter&, bool, bool) { OnDunkSucceeded(); }, owner));
     subscriptions.Add(Obstacle::OnShotBlocked.Subscribe([this] { OnShotBlocked(); }, owner));
     subscriptions.Add(Hoop::OnShotScored.Subscribe([this](bool) { OnShotScored(); }, owner));
+    subscriptions.Add(Vantrel::Store::StoreSystem::OnUpdateSkinCamera.Subscribe(
+        [this](std::optional<SkinTypes> skinType) { StoreSkinCameraChanged(skinType); }, owner));
 
     cameraBrain = brain;
     blendTime = brain->DefaultBlendTime();

@@ -25,7 +25,11 @@ void GameSystems::Initialize(const Commons::Init::SystemParameterMap& systemArgs
     zoneSystem_ = quellon::ZoneSystem::Create(settings->ZoneSettings());
     currencyTrackerSystem_.Initialize(settings->CurrencyTrackerSettings());
     // SkinSystem: SkinSystem::Create(parameters under SkinSystemParam).
-    // StoreSystem: StoreSystem::Create(), then its Initialize(parameters under StoreSystemParam).
+    // The store loads and equips through the skin system: without one it cannot start.
+    if (skinSystem_ != nullptr) {
+        storeSystem_ = Store::StoreSystem::Create();
+        storeSystem_->Initialize(FindSystemParameters(systemArgs, GameSystemArgs::StoreSystemParam));
+    }
     // AdsManagerSystem: AdsManagerSystem::Create().
 }
 
@@ -33,9 +37,7 @@ void GameSystems::UpdateFrame(float deltaTime) {
     if (Support::SupportSystems::IsInitialized && supportSystems_ != nullptr) {
         supportSystems_->UpdateFrame(deltaTime);
     }
-    if (Store::StoreSystem::IsInitialized) {
-        // StoreSystem()->UpdateFrame(deltaTime) goes here with the store.
-    }
+    if (Store::StoreSystem::IsInitialized && storeSystem_ != nullptr) storeSystem_->UpdateFrame(deltaTime);
     if (Skins::SkinSystem::IsInitialized && !skinSystem_->hasPassedStart) {
         skinSystem_->hasPassedStart = true;
         // The skin changers' initialisation request (raised with the skin system as registry) goes here.

@@ -10,6 +10,7 @@
 #include "game/progression/zone_system.h"
 #include "game/services/support_systems.h"
 #include "game/skins/skin_system.h"
+#include "game/store/store_system.h"
 
 namespace quellon::Vantrel::Init {
 
@@ -27,6 +28,7 @@ class GameSystems : public Commons::Init::BaseGameSystems {
     static Support::SupportSystems* SupportSystems() { return supportSystems_.get(); }
     static ProjectInitializer::SimpleSystem* SimpleSystem() { return simpleSystem_.get(); }
     static Skins::SkinSystem* SkinSystem() { return skinSystem_.get(); }
+    static Store::StoreSystem* StoreSystem() { return storeSystem_.get(); }
     static Gameplay::Inventory::StarSystem* StarSystem() { return starSystem_.get(); }
     // Always there, so gameplay scenes run without a start-up can report to it; without the start-up's
     // missions asset no level has a mission.
@@ -43,6 +45,7 @@ class GameSystems : public Commons::Init::BaseGameSystems {
     static inline std::unique_ptr<Support::SupportSystems> supportSystems_;
     static inline std::unique_ptr<ProjectInitializer::SimpleSystem> simpleSystem_;
     static inline std::unique_ptr<Skins::SkinSystem> skinSystem_;
+    static inline std::unique_ptr<Store::StoreSystem> storeSystem_;
     static inline std::unique_ptr<Gameplay::Inventory::StarSystem> starSystem_;
     static inline Gameplay::Missions::MissionSystem missionSystem_;
     static inline std::unique_ptr<quellon::ZoneSystem> zoneSystem_;

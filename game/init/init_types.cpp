@@ -2,6 +2,7 @@
 
 #include "game/init/game_initializer.h"
 #include "game/progression/mission_zone_data.h"
+#include "game/skins/skin_types.h"
 
 void RegisterGameInitTypes(eng::TypeRegistry& types) {
     using quellon::ProjectInitializer::SimpleSystemParameters;
@@ -34,6 +35,10 @@ void RegisterGameInitTypes(eng::TypeRegistry& types) {
     types.Asset<SupportSystemParameterHolder>("quellon.Vantrel.Support.SupportSystemParameterHolder")
         .Field("settings", &SupportSystemParameterHolder::settings);
 
+    // The event log names the store's preview type by it.
+    types.Enum<quellon::SkinTypes>("quellon.SkinTypes", {{"BallSkin", quellon::SkinTypes::BallSkin},
+                                                         {"ShooterSkin", quellon::SkinTypes::ShooterSkin},
+                                                         {"PoolSkin", quellon::SkinTypes::PoolSkin}});
     // The skin catalogue asset is not made yet, so the store and skin settings may leave it null for now.
     types.Record<StoreSystem::Settings>("quellon.Vantrel.Store.StoreSystem.Settings")
         .NullableField("dataHolder", &StoreSystem::Settings::dataHolder)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -88,6 +89,22 @@ TEST(EventLogTest, EachRaiseIsOneLineWithFrameTimesNameAndNamedArguments) {
         "\n");
 }
 
+TEST(EventLogTest, AnOptionalArgumentReadsAsItsValueOrNull) {
+    Fixture f;
+    Event<std::optional<Colour>> shown;
+    {
+        EventLog log(f.out, f.types);
+        log.Register("Thing.OnShown", shown, "colour");
+        shown.Raise(Colour::Red);
+        shown.Raise(std::nullopt);
+    }
+    EXPECT_EQ(f.out.str(),
+              R"({"frame":0,"time":0,"realTime":0,"event":"Thing.OnShown","args":{"colour":"Red"}})"
+              "\n"
+              R"({"frame":0,"time":0,"realTime":0,"event":"Thing.OnShown","args":{"colour":null}})"
+              "\n");
+}
+
 TEST(EventLogTest, TheLogListensOnlyWhileItLives) {
     Fixture f;
     Event<int> counted;
@@ -107,6 +124,8 @@ TEST(EventLogTest, AnEnumArgumentWithoutRegisteredNamesIsRefusedAtRegistration) 
     EventLog log(f.out, f.types);
     EXPECT_THROW(log.Register("Thing.OnUnnamed", event, "value"), InvalidOperationError);
     EXPECT_EQ(event.Count(), 0u);
+    Event<std::optional<Unnamed>> maybe;
+    EXPECT_THROW(log.Register("Thing.OnMaybeUnnamed", maybe, "value"), InvalidOperationError);
 }
 
 }  // namespace

@@ -8,32 +8,22 @@
 #include <utility>
 #include <vector>
 
+#include "../store/store_fixture.h"
 #include "commons/data/common_data.h"
 #include "commons/data/persistence.h"
 #include "commons/levels/level_events.h"
 #include "commons/levels/per_scene_level_world_parameters.h"
+#include "commons/levels/scenes.h"
 #include "commons/shop/currency_system.h"
 #include "engine/core/errors.h"
 #include "engine/engine.h"
 #include "engine/time/clock.h"
 #include "game/init/game_system_args.h"
 #include "platform/data_directory.h"
+#include "support/game_systems_test_access.h"
 #include "support/mission_fixture.h"
 #include "support/shipped_content.h"
 #include "support/temp_dir.h"
-
-namespace quellon::Vantrel::Init {
-
-// Fills the registry's skin slot, whose system the start-up cannot create yet.
-class GameSystemsTestAccess {
-  public:
-    static Skins::SkinSystem& InstallFreshSkinSystem() {
-        GameSystems::skinSystem_ = std::make_unique<Skins::SkinSystem>(Skins::SkinSystem::Settings{});
-        return *GameSystems::skinSystem_;
-    }
-};
-
-}  // namespace quellon::Vantrel::Init
 
 namespace {
 
@@ -75,6 +65,7 @@ class GameInitializerTest : public ::testing::Test {
         initializer->simpleSystemParameters->dummyParam = dummyParam;
         initializer->supportSystemParameterHolder = std::make_shared<SupportSystemParameterHolder>();
         initializer->storeSystemParameterHolder = std::make_shared<StoreSystemParameterHolder>();
+        initializer->storeSystemParameterHolder->settings.levelCountForNewSkinUnlock = 1;
         initializer->skinSystemParameterHolder = std::make_shared<SkinSystemParameterHolder>();
         initializer->missionSystemParameters = std::make_shared<MissionSystemParameters>();
         return static_cast<GameInitializer&>(utility.AttachComponent(std::move(initializer)));
@@ -310,6 +301,32 @@ TEST_F(GameInitializerTest, SkinStartStepRunsOnTheFirstFrameOnly) {
     Frame();
     EXPECT_EQ(GameSystems::SkinSystem(), &skins);
     EXPECT_TRUE(skins.hasPassedStart);
+    EXPECT_EQ(EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
+}
+
+// The store comes right after the skin system and is stepped with the game systems' frames: its start-up
+// step runs half a second of frame time in.
+TEST_F(GameInitializerTest, TheStoreStartsAfterTheSkinSystemAndRunsItsStartUpStepInTheFrames) {
+    SkinSystem::Settings skinSettings;
+    skinSettings.skinData = quellon::store_testing::FixtureCatalogue();
+    GameSystemsTestAccess::InstallSkinSystem(skinSettings);
+    SkinSystem::IsInitialized = true;
+    eng::platform::DataDirectory::Set(data.Path());
+    GameInitializer& initializer = AttachInitializer();
+    initializer.storeSystemParameterHolder->settings.dataHolder = skinSettings.skinData;
+    Start(initializer);
+    ASSERT_EQ(EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
+    ASSERT_NE(GameSystems::StoreSystem(), nullptr);
+    EXPECT_TRUE(quellon::Vantrel::Store::StoreSystem::IsInitialized);
+
+    quellon::Commons::Levels::Scenes::OnInitSceneLoaded.Raise();
+    const auto& unlocked = GameSystems::StoreSystem()->Record()->unlockedSkins;
+    for (int frame = 0; frame < 28; ++frame)
+        Frame();
+    EXPECT_TRUE(unlocked.empty());
+    for (int frame = 0; frame < 4; ++frame)
+        Frame();
+    EXPECT_EQ(unlocked.size(), 3u);
     EXPECT_EQ(EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "game/init/game_systems.h"
+
+namespace quellon::Vantrel::Init {
+
+// Fills the registry's skin slot, whose system the start-up cannot create yet.
+class GameSystemsTestAccess {
+  public:
+    static Skins::SkinSystem& InstallFreshSkinSystem() { return InstallSkinSystem({}); }
+    static Skins::SkinSystem& InstallSkinSystem(Skins::SkinSystem::Settings settings) {
+        GameSystems::skinSystem_ = std::make_unique<Skins::SkinSystem>(std::move(settings));
+        return *GameSystems::skinSystem_;
+    }
+};
+
+}  // namespace quellon::Vantrel::Init
