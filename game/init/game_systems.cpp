@@ -24,7 +24,8 @@ void GameSystems::Initialize(const Commons::Init::SystemParameterMap& systemArgs
     missionSystem_.Create(FindSystemParameters(systemArgs, GameSystemArgs::MissionSystemParam));
     zoneSystem_ = quellon::ZoneSystem::Create(settings->ZoneSettings());
     currencyTrackerSystem_.Initialize(settings->CurrencyTrackerSettings());
-    // SkinSystem: SkinSystem::Create(parameters under SkinSystemParam).
+    skinSystem_ =
+        Skins::SkinSystem::Create(FindSystemParameters(systemArgs, GameSystemArgs::SkinSystemParam));
     // StoreSystem: StoreSystem::Create(), then its Initialize(parameters under StoreSystemParam).
     // AdsManagerSystem: AdsManagerSystem::Create().
 }
@@ -36,9 +37,8 @@ void GameSystems::UpdateFrame(float deltaTime) {
     if (Store::StoreSystem::IsInitialized) {
         // StoreSystem()->UpdateFrame(deltaTime) goes here with the store.
     }
-    if (Skins::SkinSystem::IsInitialized && !skinSystem_->hasPassedStart) {
-        skinSystem_->hasPassedStart = true;
-        // The skin changers' initialisation request (raised with the skin system as registry) goes here.
+    if (Skins::SkinSystem::IsInitialized && skinSystem_ != nullptr && !skinSystem_->hasPassedStart) {
+        skinSystem_->UpdateFrame(deltaTime);
     }
 }
 

@@ -13,8 +13,6 @@
 
 namespace quellon::Vantrel::Init {
 
-class GameSystemsTestAccess;
-
 // Registry of the game's own systems, after the common ones. Filled once at start-up and never cleared.
 class GameSystems : public Commons::Init::BaseGameSystems {
   public:
@@ -37,9 +35,6 @@ class GameSystems : public Commons::Init::BaseGameSystems {
     static quellon::ZoneSystem* ZoneSystem() { return zoneSystem_.get(); }
 
   private:
-    // Tests fill the skin slot, whose system cannot be created here yet.
-    friend class GameSystemsTestAccess;
-
     static inline std::unique_ptr<Support::SupportSystems> supportSystems_;
     static inline std::unique_ptr<ProjectInitializer::SimpleSystem> simpleSystem_;
     static inline std::unique_ptr<Skins::SkinSystem> skinSystem_;

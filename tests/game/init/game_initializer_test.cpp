@@ -14,26 +14,15 @@
 #include "commons/levels/per_scene_level_world_parameters.h"
 #include "commons/shop/currency_system.h"
 #include "engine/core/errors.h"
+#include "engine/data/catalogue.h"
 #include "engine/engine.h"
 #include "engine/time/clock.h"
 #include "game/init/game_system_args.h"
+#include "game/skins/data/skin_data_holder.h"
 #include "platform/data_directory.h"
 #include "support/mission_fixture.h"
 #include "support/shipped_content.h"
 #include "support/temp_dir.h"
-
-namespace quellon::Vantrel::Init {
-
-// Fills the registry's skin slot, whose system the start-up cannot create yet.
-class GameSystemsTestAccess {
-  public:
-    static Skins::SkinSystem& InstallFreshSkinSystem() {
-        GameSystems::skinSystem_ = std::make_unique<Skins::SkinSystem>(Skins::SkinSystem::Settings{});
-        return *GameSystems::skinSystem_;
-    }
-};
-
-}  // namespace quellon::Vantrel::Init
 
 namespace {
 
@@ -47,9 +36,9 @@ using quellon::ProjectInitializer::SimpleSystemParameters;
 using quellon::Skins::SkinSystem;
 using quellon::Skins::SkinSystemParameterHolder;
 using quellon::Vantrel::Gameplay::Missions::MissionSystemParameters;
+using quellon::Vantrel::Gameplay::Skins::Data::SkinDataHolder;
 using quellon::Vantrel::Init::GameInitializer;
 using quellon::Vantrel::Init::GameSystems;
-using quellon::Vantrel::Init::GameSystemsTestAccess;
 using quellon::Vantrel::Store::StoreSystemParameterHolder;
 using quellon::Vantrel::Support::SupportSystemParameterHolder;
 
@@ -76,6 +65,8 @@ class GameInitializerTest : public ::testing::Test {
         initializer->supportSystemParameterHolder = std::make_shared<SupportSystemParameterHolder>();
         initializer->storeSystemParameterHolder = std::make_shared<StoreSystemParameterHolder>();
         initializer->skinSystemParameterHolder = std::make_shared<SkinSystemParameterHolder>();
+        initializer->skinSystemParameterHolder->settings.skinData =
+            eng::Assets::Load<SkinDataHolder>("Skins/SkinCatalogue");
         initializer->missionSystemParameters = std::make_shared<MissionSystemParameters>();
         return static_cast<GameInitializer&>(utility.AttachComponent(std::move(initializer)));
     }
@@ -295,10 +286,10 @@ TEST_F(GameInitializerTest, ReEnablingKeepsTheSystemsOfTheFirstStartUp) {
 }
 
 TEST_F(GameInitializerTest, SkinStartStepRunsOnTheFirstFrameOnly) {
-    SkinSystem& skins = GameSystemsTestAccess::InstallFreshSkinSystem();
-    SkinSystem::IsInitialized = true;
-
     GameInitializer& initializer = StartInitializer();
+    ASSERT_TRUE(SkinSystem::IsInitialized);
+    ASSERT_NE(GameSystems::SkinSystem(), nullptr);
+    SkinSystem& skins = *GameSystems::SkinSystem();
     EXPECT_FALSE(skins.hasPassedStart) << "ran during start-up";
 
     Frame();
@@ -311,6 +302,19 @@ TEST_F(GameInitializerTest, SkinStartStepRunsOnTheFirstFrameOnly) {
     EXPECT_EQ(GameSystems::SkinSystem(), &skins);
     EXPECT_TRUE(skins.hasPassedStart);
     EXPECT_EQ(EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
+}
+
+// Made from the holder's record under id 95; without a catalogue the start-up stops there, naming it.
+TEST_F(GameInitializerTest, TheSkinSystemNeedsTheHoldersCatalogue) {
+    GameInitializer& initializer = AttachInitializer();
+    initializer.skinSystemParameterHolder->settings.skinData = nullptr;
+    Start(initializer);
+
+    EXPECT_EQ(EscapedCount(), 1);
+    EXPECT_NE(engine.GetWorld().FirstEscaped().find("SkinSystem.Settings.skinData"), std::string::npos)
+        << engine.GetWorld().FirstEscaped();
+    EXPECT_FALSE(SkinSystem::IsInitialized);
+    EXPECT_EQ(GameSystems::SkinSystem(), nullptr);
 }
 
 }  // namespace
