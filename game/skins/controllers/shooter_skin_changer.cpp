@@ -49,6 +49,10 @@ void ShooterSkinChanger::ChangeTo(const Data::ShooterGenderSpecificData& data) {
                                      std::to_string(data.attachmentHardpoints.size()),
                                  "attachmentHardpoints");
     }
+    if (registry_ == nullptr && !data.attachmentHardpoints.empty()) {
+        throw eng::InvalidOperationError("Shooter '" + GetObject().Name() +
+                                         "' has no registry to take its outfit from: it never registered");
+    }
     for (std::size_t i = 0; i < data.attachmentHardpoints.size(); ++i) {
         const Data::SkinHardpointHolder& hardpoint = hardpoints[i];
         if (!hardpoint.root) {

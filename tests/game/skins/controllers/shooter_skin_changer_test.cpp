@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/errors.h"
+#include "engine/core/log.h"
 #include "engine/object/scene_object.h"
+#include "engine/object/world.h"
 #include "game/skins/skin_fixture.h"
 #include "game/skins/skin_system.h"
 
@@ -15,6 +18,7 @@ namespace shooter_skin_changer_test {
 
 using quellon::Skins::SkinSystem;
 using skin_fixture::Data::ShooterSkinData;
+namespace Controllers = skin_fixture::Controllers;
 
 // One shooter registered with a system whose theme is not loaded yet, so nothing is worn until a test
 // sets a skin.
@@ -99,6 +103,36 @@ TEST_F(ShooterSkinChangerTest, TwoBonesOfOneNameFailTheRegistration) {
     } catch (const eng::ArgumentError& error) {
         EXPECT_NE(std::string(error.what()).find("Key: Hips"), std::string::npos) << error.what();
         EXPECT_NE(std::string(error.what()).find("'Shooter'"), std::string::npos) << error.what();
+    }
+}
+
+// An outfit that does not fit the model fails when it is attached, naming what is wrong.
+TEST_F(ShooterSkinChangerTest, AnOutfitThatDoesNotFitTheModelFailsNamingTheMismatch) {
+    struct Case {
+        const char* label;
+        std::function<void(skin_fixture::ShooterModel&)> breakModel;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"the rig lacks a bone the shirt is bound to",
+         [](skin_fixture::ShooterModel& model) { model.arm->SetName("Elbow"); }, "needs the bone 'Arm'"},
+        {"the model has fewer hardpoints than the outfit",
+         [](skin_fixture::ShooterModel& model) { model.changer->hardpoints.resize(1); },
+         "Shooter 'Second' has 1 hardpoints, the outfit lists 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        skin_fixture::ShooterModel model = AddShooter(nullptr, "Second");
+        c.breakModel(model);
+        Controllers::SkinChangerBase::RequestSkinChangerInitialization(*system);
+        const int escapedBefore = world.World().EscapedCount();
+        eng::ScopedLogCapture log;
+        model.changer->SetToSkin(Skin<ShooterSkinData>("Knight")->male);
+        world.Step();
+        EXPECT_EQ(world.World().EscapedCount(), escapedBefore + 1);
+        EXPECT_TRUE(log.Contains(c.reported, eng::LogLevel::Error));
+        eng::Destroy(*model.root);
+        world.Step();
     }
 }
 
