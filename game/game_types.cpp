@@ -12,6 +12,7 @@
 #include "game/progression/zone_system.h"
 #include "game/services/services_types.h"
 #include "game/skins/skin_registration.h"
+#include "game/skins/skin_system.h"
 #include "game/store/store_system.h"
 #include "game/ui/level_failure_panel.h"
 #include "game/ui/ui_fx_events.h"
@@ -42,6 +43,7 @@ void RegisterAllEvents(eng::EventLog& log) {
     UIFxEvents::RegisterEvents(log);
     Gameplay::Missions::MissionSystem::RegisterEvents(log);
     ZoneSystem::RegisterEvents(log);
+    quellon::Skins::SkinSystem::RegisterEvents(log);
     Store::StoreSystem::RegisterEvents(log);
 }
 

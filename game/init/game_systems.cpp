@@ -24,12 +24,10 @@ void GameSystems::Initialize(const Commons::Init::SystemParameterMap& systemArgs
     missionSystem_.Create(FindSystemParameters(systemArgs, GameSystemArgs::MissionSystemParam));
     zoneSystem_ = quellon::ZoneSystem::Create(settings->ZoneSettings());
     currencyTrackerSystem_.Initialize(settings->CurrencyTrackerSettings());
-    // SkinSystem: SkinSystem::Create(parameters under SkinSystemParam).
-    // The store loads and equips through the skin system: without one it cannot start.
-    if (skinSystem_ != nullptr) {
-        storeSystem_ = Store::StoreSystem::Create();
-        storeSystem_->Initialize(FindSystemParameters(systemArgs, GameSystemArgs::StoreSystemParam));
-    }
+    skinSystem_ =
+        Skins::SkinSystem::Create(FindSystemParameters(systemArgs, GameSystemArgs::SkinSystemParam));
+    storeSystem_ = Store::StoreSystem::Create();
+    storeSystem_->Initialize(FindSystemParameters(systemArgs, GameSystemArgs::StoreSystemParam));
     // AdsManagerSystem: AdsManagerSystem::Create().
 }
 
@@ -38,9 +36,8 @@ void GameSystems::UpdateFrame(float deltaTime) {
         supportSystems_->UpdateFrame(deltaTime);
     }
     if (Store::StoreSystem::IsInitialized && storeSystem_ != nullptr) storeSystem_->UpdateFrame(deltaTime);
-    if (Skins::SkinSystem::IsInitialized && !skinSystem_->hasPassedStart) {
-        skinSystem_->hasPassedStart = true;
-        // The skin changers' initialisation request (raised with the skin system as registry) goes here.
+    if (Skins::SkinSystem::IsInitialized && skinSystem_ != nullptr && !skinSystem_->hasPassedStart) {
+        skinSystem_->UpdateFrame(deltaTime);
     }
 }
 

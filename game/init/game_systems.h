@@ -14,8 +14,6 @@
 
 namespace quellon::Vantrel::Init {
 
-class GameSystemsTestAccess;
-
 // Registry of the game's own systems, after the common ones. Filled once at start-up and never cleared.
 class GameSystems : public Commons::Init::BaseGameSystems {
   public:
@@ -39,7 +37,7 @@ class GameSystems : public Commons::Init::BaseGameSystems {
     static quellon::ZoneSystem* ZoneSystem() { return zoneSystem_.get(); }
 
   private:
-    // Tests fill the skin slot, whose system cannot be created here yet.
+    // Store tests put a skin system of their own fixture catalogue in its slot.
     friend class GameSystemsTestAccess;
 
     static inline std::unique_ptr<Support::SupportSystems> supportSystems_;

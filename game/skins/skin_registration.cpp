@@ -1,8 +1,12 @@
 #include "game/skins/skin_registration.h"
 
+#include "game/skins/controllers/ball_skin_changer.h"
 #include "game/skins/controllers/changable_material_slot.h"
+#include "game/skins/controllers/poolpart_skin_changer.h"
+#include "game/skins/controllers/shooter_skin_changer.h"
 #include "game/skins/data/skin_data_holder.h"
 #include "game/skins/data/skin_hardpoint_holder.h"
+#include "game/skins/skinned_mesh_bone_cache.h"
 
 namespace quellon::Vantrel::Gameplay::Skins {
 
@@ -75,6 +79,21 @@ void RegisterSkinTypes(eng::TypeRegistry& types) {
     types.Record<ChangableMaterialSlot>("quellon.Vantrel.Gameplay.Skins.Controllers.ChangableMaterialSlot")
         .Field("renderer", &ChangableMaterialSlot::renderer)
         .Field("materialSlots", &ChangableMaterialSlot::materialSlots);
+
+    using namespace Controllers;
+    types.Component<BallSkinChanger>("quellon.Vantrel.Gameplay.Skins.Controllers.BallSkinChanger")
+        .Field("principalRenderer", &BallSkinChanger::principalRenderer);
+    types.Component<PoolpartSkinChanger>("quellon.Vantrel.Gameplay.Skins.Controllers.PoolpartSkinChanger")
+        .Field("slots", &PoolpartSkinChanger::slots);
+    types.Component<ShooterSkinChanger>("quellon.Vantrel.Gameplay.Skins.Controllers.ShooterSkinChanger")
+        .Field("animator", &ShooterSkinChanger::animator)
+        .Field("shooterType", &ShooterSkinChanger::shooterType)
+        .Field("rigRoot", &ShooterSkinChanger::rigRoot)
+        .Field("principalSkinnedMeshRenderer", &ShooterSkinChanger::principalSkinnedMeshRenderer)
+        .Field("hardpoints", &ShooterSkinChanger::hardpoints);
+    types.Component<quellon::Skins::SkinnedMeshBoneCache>("quellon.Skins.SkinnedMeshBoneCache")
+        .Field("skinnedMeshRenderer", &quellon::Skins::SkinnedMeshBoneCache::skinnedMeshRenderer)
+        .Field("boneNames", &quellon::Skins::SkinnedMeshBoneCache::boneNames);
 }
 
 }  // namespace quellon::Vantrel::Gameplay::Skins

@@ -115,7 +115,8 @@ void StoreSystem::UpdateFrame(float deltaTime) {
     }
     if (initializationTimerForPersistence >= 0.0f) {
         initializationTimerForPersistence += deltaTime;
-        if (initializationTimerForPersistence >= kStartUpStepDelay) {
+        // Waits for the record, which comes with the initial scene.
+        if (initializationTimerForPersistence >= kStartUpStepDelay && persistence != nullptr) {
             HandleSupportSystemInitialization();
             initializationTimerForPersistence = -1.0f;
         }
@@ -210,7 +211,8 @@ void StoreSystem::OnCurrentSkinUpdated() {
 
 void StoreSystem::OnLevelCreated(int levelIndex) {
     currentLevelIndex = levelIndex;
-    UpdatePartialSkinUnlockData();
+    // Without the record (no initial scene yet) the start-up step makes this update later.
+    if (persistence != nullptr) UpdatePartialSkinUnlockData();
     if (willAutoOpenTheStoreOnNewLevel) {
         willAutoOpenTheStoreOnNewLevel = false;
         willOpenStoreOnTheNextFrame = true;
@@ -219,6 +221,7 @@ void StoreSystem::OnLevelCreated(int levelIndex) {
 
 void StoreSystem::UpdatePartialSkinUnlockData() {
     const int cycle = storeSettings.levelCountForNewSkinUnlock;
+    DropUnknownPendingSkin();
     if (currentLevelIndex / cycle < persistence->CurrentUnlockSkinZoneLevel()) {
         partialSkinUnlockState.reset();
         return;
@@ -238,6 +241,21 @@ void StoreSystem::UpdatePartialSkinUnlockData() {
                                        1.0f / static_cast<float>(cycle));
     }
     Persistence::Instance().Save();
+}
+
+void StoreSystem::DropUnknownPendingSkin() {
+    const std::string& name = persistence->CurrentUnlockSkin();
+    if (name.empty()) return;
+    std::shared_ptr<BallSkinData> skin;
+    try {
+        skin = storeSettings.dataHolder->GetSkinData<BallSkinData>(name);
+    } catch (const eng::ApplicationError&) {
+    }
+    if (skin != nullptr) return;
+    eng::Log::Warning("The saved free skin '" + name +
+                      "' is not a ball skin of the catalogue; no longer offered");
+    persistence->SetCurrentPartialUnlockSkinNameTo({}, persistence->CurrentUnlockSkinZoneLevel());
+    partialSkinUnlockState.reset();
 }
 
 void StoreSystem::RequestPartialSkinUnlock() {

@@ -132,6 +132,8 @@ class StoreSystem {
     // Counts the equipped skins as owned (a new player's defaults), then updates the free skin.
     void HandleSupportSystemInitialization();
     void UpdatePartialSkinUnlockData();
+    // An edited save may offer a name that is no ball skin of the catalogue: it is dropped, with a warning.
+    void DropUnknownPendingSkin();
 
     Settings storeSettings;
     std::shared_ptr<Data::StorePersistence> persistence;

@@ -7,10 +7,9 @@
 
 namespace quellon::Vantrel::Init {
 
-// Fills the registry's skin slot, whose system the start-up cannot create yet.
+// Fills the registry's skin slot with a system of a test's own catalogue, without a start-up.
 class GameSystemsTestAccess {
   public:
-    static Skins::SkinSystem& InstallFreshSkinSystem() { return InstallSkinSystem({}); }
     static Skins::SkinSystem& InstallSkinSystem(Skins::SkinSystem::Settings settings) {
         GameSystems::skinSystem_ = std::make_unique<Skins::SkinSystem>(std::move(settings));
         return *GameSystems::skinSystem_;

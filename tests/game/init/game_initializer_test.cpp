@@ -16,9 +16,11 @@
 #include "commons/levels/scenes.h"
 #include "commons/shop/currency_system.h"
 #include "engine/core/errors.h"
+#include "engine/data/catalogue.h"
 #include "engine/engine.h"
 #include "engine/time/clock.h"
 #include "game/init/game_system_args.h"
+#include "game/skins/data/skin_data_holder.h"
 #include "platform/data_directory.h"
 #include "support/game_systems_test_access.h"
 #include "support/mission_fixture.h"
@@ -37,9 +39,9 @@ using quellon::ProjectInitializer::SimpleSystemParameters;
 using quellon::Skins::SkinSystem;
 using quellon::Skins::SkinSystemParameterHolder;
 using quellon::Vantrel::Gameplay::Missions::MissionSystemParameters;
+using quellon::Vantrel::Gameplay::Skins::Data::SkinDataHolder;
 using quellon::Vantrel::Init::GameInitializer;
 using quellon::Vantrel::Init::GameSystems;
-using quellon::Vantrel::Init::GameSystemsTestAccess;
 using quellon::Vantrel::Store::StoreSystemParameterHolder;
 using quellon::Vantrel::Support::SupportSystemParameterHolder;
 
@@ -67,6 +69,8 @@ class GameInitializerTest : public ::testing::Test {
         initializer->storeSystemParameterHolder = std::make_shared<StoreSystemParameterHolder>();
         initializer->storeSystemParameterHolder->settings.levelCountForNewSkinUnlock = 1;
         initializer->skinSystemParameterHolder = std::make_shared<SkinSystemParameterHolder>();
+        initializer->skinSystemParameterHolder->settings.skinData =
+            eng::Assets::Load<SkinDataHolder>("Skins/SkinCatalogue");
         initializer->missionSystemParameters = std::make_shared<MissionSystemParameters>();
         return static_cast<GameInitializer&>(utility.AttachComponent(std::move(initializer)));
     }
@@ -286,10 +290,10 @@ TEST_F(GameInitializerTest, ReEnablingKeepsTheSystemsOfTheFirstStartUp) {
 }
 
 TEST_F(GameInitializerTest, SkinStartStepRunsOnTheFirstFrameOnly) {
-    SkinSystem& skins = GameSystemsTestAccess::InstallFreshSkinSystem();
-    SkinSystem::IsInitialized = true;
-
     GameInitializer& initializer = StartInitializer();
+    ASSERT_TRUE(SkinSystem::IsInitialized);
+    ASSERT_NE(GameSystems::SkinSystem(), nullptr);
+    SkinSystem& skins = *GameSystems::SkinSystem();
     EXPECT_FALSE(skins.hasPassedStart) << "ran during start-up";
 
     Frame();
@@ -307,13 +311,10 @@ TEST_F(GameInitializerTest, SkinStartStepRunsOnTheFirstFrameOnly) {
 // The store comes right after the skin system and is stepped with the game systems' frames: its start-up
 // step runs half a second of frame time in.
 TEST_F(GameInitializerTest, TheStoreStartsAfterTheSkinSystemAndRunsItsStartUpStepInTheFrames) {
-    SkinSystem::Settings skinSettings;
-    skinSettings.skinData = quellon::store_testing::FixtureCatalogue();
-    GameSystemsTestAccess::InstallSkinSystem(skinSettings);
-    SkinSystem::IsInitialized = true;
     eng::platform::DataDirectory::Set(data.Path());
     GameInitializer& initializer = AttachInitializer();
-    initializer.storeSystemParameterHolder->settings.dataHolder = skinSettings.skinData;
+    initializer.storeSystemParameterHolder->settings.dataHolder =
+        initializer.skinSystemParameterHolder->settings.skinData;
     Start(initializer);
     ASSERT_EQ(EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
     ASSERT_NE(GameSystems::StoreSystem(), nullptr);
@@ -328,6 +329,19 @@ TEST_F(GameInitializerTest, TheStoreStartsAfterTheSkinSystemAndRunsItsStartUpSte
         Frame();
     EXPECT_EQ(unlocked.size(), 3u);
     EXPECT_EQ(EscapedCount(), 0) << engine.GetWorld().FirstEscaped();
+}
+
+// Made from the holder's record under id 95; without a catalogue the start-up stops there, naming it.
+TEST_F(GameInitializerTest, TheSkinSystemNeedsTheHoldersCatalogue) {
+    GameInitializer& initializer = AttachInitializer();
+    initializer.skinSystemParameterHolder->settings.skinData = nullptr;
+    Start(initializer);
+
+    EXPECT_EQ(EscapedCount(), 1);
+    EXPECT_NE(engine.GetWorld().FirstEscaped().find("SkinSystem.Settings.skinData"), std::string::npos)
+        << engine.GetWorld().FirstEscaped();
+    EXPECT_FALSE(SkinSystem::IsInitialized);
+    EXPECT_EQ(GameSystems::SkinSystem(), nullptr);
 }
 
 }  // namespace
