@@ -1,5 +1,7 @@
 #include "engine/animation/rig_skeleton.h"
 
+#include <cmath>
+
 #include "engine/data/asset.h"
 #include "engine/math/quaternion.h"
 #include "engine/object/scene_object.h"
@@ -11,18 +13,15 @@ namespace {
 // Legs stand a little apart.
 constexpr float kLegSpread = 4.0f;
 
+// Turns about x and about z, written out: every bone of every player takes one or two each frame.
 Quat Pitch(float degrees) {
-    return AngleAxis(degrees, kRight);
+    const float half = 0.5f * kDeg2Rad * degrees;
+    return {std::cos(half), std::sin(half), 0.0f, 0.0f};
 }
 
 Quat Roll(float degrees) {
-    return AngleAxis(degrees, kForward);
-}
-
-// A limb hanging along its bone's -y: positive pitch swings it forward and up, spread lifts it out
-// to its side (-1 left, +1 right).
-Quat Swing(float pitch, float spread, float side) {
-    return Pitch(-pitch) * Roll(side * spread);
+    const float half = 0.5f * kDeg2Rad * degrees;
+    return {std::cos(half), 0.0f, 0.0f, std::sin(half)};
 }
 
 void Turn(const Ref<Transform>& bone, const Quat& rotation) {
@@ -57,7 +56,10 @@ void RigSkeleton::OnLateFrame() {
 }
 
 void RigSkeleton::Write(const RigPose& pose) {
+    // A held pose (a frozen catch, a clip past its end) needs no writing.
+    if (pose == pose_ && written_) return;
     pose_ = pose;
+    written_ = true;
     const auto bone = [this](RigBone which) -> const Ref<Transform>& {
         return bones_[static_cast<std::size_t>(which)];
     };
@@ -76,14 +78,16 @@ void RigSkeleton::Write(const RigPose& pose) {
         {1.0f, pose.armPitchRight, pose.armSpreadRight, pose.elbowRight, pose.legPitchRight,
          RigBone::UpperArmR, RigBone::LowerArmR, RigBone::UpperLegR},
     };
+    static const Quat kLegsApart[] = {Roll(-kLegSpread), Roll(kLegSpread)};
     for (const Side& side : sides) {
-        // The arms swing forward as the chest leans forward, so their turn undoes the chest's twice over.
-        Turn(bone(side.upperArm),
-             Pitch(-2.0f * pose.torsoPitch) * Swing(side.armPitch, side.armSpread, side.sign));
-        // The elbow bends in the plane the arm was spread into.
+        // A limb hangs along its bone's -y: positive pitch swings it forward and up, spread lifts it
+        // out to its side. The arms swing forward as the chest leans forward, so their turn undoes the
+        // chest's twice over.
         const Quat spread = Roll(side.sign * side.armSpread);
+        Turn(bone(side.upperArm), Pitch(-2.0f * pose.torsoPitch - side.armPitch) * spread);
+        // The elbow bends in the plane the arm was spread into.
         Turn(bone(side.lowerArm), Inverse(spread) * Pitch(-side.elbow) * spread);
-        Turn(bone(side.upperLeg), Swing(side.legPitch, kLegSpread, side.sign));
+        Turn(bone(side.upperLeg), Pitch(-side.legPitch) * kLegsApart[side.sign < 0.0f ? 0 : 1]);
     }
 }
 

@@ -61,6 +61,7 @@ class RigSkeleton final : public Component {
     Vec3 restHips_{0.0f, 0.0f, 0.0f};
     Ref<Animator> animator_;
     RigPose pose_;
+    bool written_ = false;
 };
 
 }  // namespace eng
