@@ -20,14 +20,12 @@ std::vector<eng::CodeLoadedResource> ResourcesLoadedByName() {
         eng::CodeLoadedResource::Of<eng::Material>(ResourceLoader::kBasketBallMatName),
     };
     for (const std::string_view name :
-         {LookMaterials::kDeck, LookMaterials::kWater, LookMaterials::kRim, LookMaterials::kBackboard,
-          LookMaterials::kNet, LookMaterials::kPost, LookMaterials::kProp, LookMaterials::kHair,
-          LookMaterials::kUiText, LookMaterials::kUiShadow, LookMaterials::kDefaultSky})
+         {LookMaterials::kRim, LookMaterials::kBackboard, LookMaterials::kNet, LookMaterials::kPost,
+          LookMaterials::kProp, LookMaterials::kHair, LookMaterials::kUiText, LookMaterials::kUiShadow,
+          LookMaterials::kDefaultSky})
         names.push_back(eng::CodeLoadedResource::Of<eng::Material>(std::string(name)));
-    for (const auto& list : {LookMaterials::kSkins, LookMaterials::kSwimwear}) {
-        for (const std::string_view name : list)
-            names.push_back(eng::CodeLoadedResource::Of<eng::Material>(std::string(name)));
-    }
+    for (const std::string_view name : LookMaterials::kSkins)
+        names.push_back(eng::CodeLoadedResource::Of<eng::Material>(std::string(name)));
     return names;
 }
 

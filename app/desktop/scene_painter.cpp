@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "commons/init/base_game_systems.h"
-#include "engine/animation/animator.h"
+#include "engine/animation/rig_skeleton.h"
 #include "engine/camera/camera.h"
 #include "engine/core/format.h"
 #include "engine/data/catalogue.h"
@@ -17,6 +17,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_environment.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/skinning.h"
 #include "engine/scene/scene.h"
 #include "engine/text/localization.h"
 #include "engine/time/time.h"
@@ -54,20 +56,6 @@ Mat4 Scale(Vec3 scale) {
     return eng::TRS(eng::kZero3, eng::kIdentity, scale);
 }
 
-// Spherical: down at 0, forward and up with pitch, out to the side (sign) with spread.
-Vec3 LimbDirection(float pitchDegrees, float spreadDegrees, float side) {
-    const float pitch = eng::kDeg2Rad * pitchDegrees;
-    const float spread = eng::kDeg2Rad * spreadDegrees;
-    return {side * std::sin(spread), -std::cos(spread) * std::cos(pitch), std::cos(spread) * std::sin(pitch)};
-}
-
-// The pitch of the torso about the rig's x axis: positive leans the chest forward.
-Vec3 LeanPoint(Vec3 fromPelvis, float pitchDegrees) {
-    const float pitch = eng::kDeg2Rad * pitchDegrees;
-    return {fromPelvis.x, fromPelvis.y * std::cos(pitch) - fromPelvis.z * std::sin(pitch),
-            fromPelvis.y * std::sin(pitch) + fromPelvis.z * std::cos(pitch)};
-}
-
 bool IsDynamic(const eng::RigidBody* body) {
     return body != nullptr && !body->IsKinematic();
 }
@@ -75,9 +63,7 @@ bool IsDynamic(const eng::RigidBody* body) {
 }  // namespace
 
 ScenePainter::ScenePainter()
-    : deck_(Load(LookMaterials::kDeck)),
-      water_(Load(LookMaterials::kWater)),
-      rim_(Load(LookMaterials::kRim)),
+    : rim_(Load(LookMaterials::kRim)),
       backboard_(Load(LookMaterials::kBackboard)),
       net_(Load(LookMaterials::kNet)),
       post_(Load(LookMaterials::kPost)),
@@ -87,10 +73,8 @@ ScenePainter::ScenePainter()
       uiText_(Load(LookMaterials::kUiText)),
       uiShadow_(Load(LookMaterials::kUiShadow)),
       groundLayer_(eng::Layers::IndexOf("Ground")) {
-    for (std::size_t i = 0; i < skins_.size(); ++i) {
+    for (std::size_t i = 0; i < skins_.size(); ++i)
         skins_[i] = Load(LookMaterials::kSkins[i]);
-        swimwear_[i] = Load(LookMaterials::kSwimwear[i]);
-    }
 }
 
 void ScenePainter::Paint(const eng::World& world, eng::RenderFrame& frame) {
@@ -159,19 +143,23 @@ void ScenePainter::Visit(const eng::SceneObject& object, const Mat4& parent, Con
         context.hoop = hoop;
         PaintHoop(world);
     }
+    if (object.GetComponent<quellon::PoolModule>() != nullptr) context.pool = true;
 
-    bool drawn = false;
     if (context.shooter != nullptr && &transform == context.shooter->CharacterRoot()) {
-        PaintRig(object.GetComponent<eng::Animator>(), world, context.shooterIndex);
+        if (const auto* skeleton = object.GetComponent<eng::RigSkeleton>())
+            AddShadow(eng::TransformPoint(world, {0.0f, skeleton->Pose().lift, 0.0f}), 0.42f);
+    }
+    bool drawn = false;
+    if (const auto* skinned = object.GetComponent<eng::SkinnedMeshRenderer>()) {
+        PaintSkinned(*skinned, context.shooterIndex);
         drawn = true;
     }
-    if (const auto* renderer = object.GetComponent<eng::MeshRenderer>(); renderer != nullptr && !drawn) {
+    if (const auto* renderer = object.GetComponent<eng::MeshRenderer>()) {
         if (context.ball != nullptr) {
             const auto* sphere = object.GetComponent<eng::SphereCollider>();
             PaintBall(world, renderer->material.get(), sphere != nullptr ? sphere->Radius() : 0.12f);
         } else {
-            const eng::Material& material = renderer->material ? *renderer->material : *prop_;
-            Add(renderer->shape, world, material.color, material.secondaryColor);
+            PaintMesh(*renderer, world, object.Layer() == groundLayer_ || context.pool);
         }
         drawn = true;
     }
@@ -183,21 +171,39 @@ void ScenePainter::Visit(const eng::SceneObject& object, const Mat4& parent, Con
         Visit(*child, world, context);
 }
 
+void ScenePainter::PaintMesh(const eng::MeshRenderer& renderer, const Mat4& world, bool surface) {
+    const eng::Material& material = renderer.material ? *renderer.material : *prop_;
+    eng::Color secondary = material.secondaryColor;
+    // A tiled box's grout is a material of its own in slot 1 when it has one.
+    if (renderer.shape == MeshShape::TiledBox) {
+        if (const auto grout = renderer.Slot(1)) secondary = grout->color;
+    }
+    Add(renderer.shape, world, material.color, secondary);
+    // Shadows land on the ground and on the water.
+    if (surface) AddSurface(world, eng::kZero3, eng::kOne3);
+}
+
+void ScenePainter::PaintSkinned(const eng::SkinnedMeshRenderer& renderer, int shooterIndex) {
+    skinned_.clear();
+    eng::SkinPieces(renderer, skinned_);
+    const eng::Color& material = (renderer.material ? renderer.material : prop_)->color;
+    const eng::Color& skin = skins_[static_cast<std::size_t>(shooterIndex) % skins_.size()]->color;
+    for (const eng::SkinnedDraw& draw : skinned_) {
+        const eng::Color& color = draw.color == eng::PieceColor::SkinTone ? skin
+                                  : draw.color == eng::PieceColor::Hair   ? hair_->color
+                                                                          : material;
+        Add(draw.shape, draw.model, color);
+    }
+}
+
 void ScenePainter::PaintColliders(const eng::SceneObject& object, const Mat4& world, const Context& context) {
-    const bool ground = object.Layer() == groundLayer_;
+    // The ground and the pool are drawn by their renderers.
+    if (object.Layer() == groundLayer_ || context.pool) return;
     for (const auto& component : object.Components()) {
         if (const auto* box = dynamic_cast<const eng::BoxCollider*>(component.get())) {
-            const Mat4 model = world * Translate(box->Center()) * Scale(box->Size());
-            if (box->IsTrigger()) {
-                if (object.GetComponent<quellon::PoolModule>() == nullptr) continue;
-                Add(MeshShape::Water, model, water_->color, water_->secondaryColor);
-                AddSurface(world, box->Center(), box->Size());
-            } else if (ground) {
-                Add(MeshShape::TiledBox, model, deck_->color, deck_->secondaryColor);
-                AddSurface(world, box->Center(), box->Size());
-            } else {
-                Add(MeshShape::Box, model, (context.hoop != nullptr ? backboard_ : prop_)->color);
-            }
+            if (box->IsTrigger()) continue;
+            Add(MeshShape::Box, world * Translate(box->Center()) * Scale(box->Size()),
+                (context.hoop != nullptr ? backboard_ : prop_)->color);
         } else if (const auto* sphere = dynamic_cast<const eng::SphereCollider*>(component.get())) {
             if (sphere->IsTrigger()) continue;
             Add(MeshShape::Sphere, world * Translate(sphere->Center()) * Scale(Vec3(2.0f * sphere->Radius())),
@@ -211,59 +217,6 @@ void ScenePainter::PaintColliders(const eng::SceneObject& object, const Mat4& wo
                     eng::TransformPoint(world, c + Vec3(0, half, 0)), r, prop_->color);
         }
     }
-}
-
-void ScenePainter::PaintRig(const eng::Animator* animator, const Mat4& root, int index) {
-    eng::RigPose pose;
-    if (animator != nullptr) {
-        if (const eng::AnimationClip* clip = animator->CurrentClip(0))
-            pose = clip->SampleNormalized(animator->NormalizedTime(0));
-    }
-    const std::size_t pick = static_cast<std::size_t>(index);
-    const eng::Color& skin = skins_[pick % skins_.size()]->color;
-    // Neighbours never share a colour: the swimwear steps on with a different stride.
-    const eng::Color& swim = swimwear_[(pick * 3 + 1) % swimwear_.size()]->color;
-    const auto at = [&](Vec3 local) { return eng::TransformPoint(root, local); };
-
-    const Vec3 pelvis{0.0f, 0.95f + pose.lift, 0.0f};
-    const Vec3 chest = pelvis + LeanPoint({0.0f, 0.48f, 0.0f}, pose.torsoPitch);
-    const Vec3 neck = pelvis + LeanPoint({0.0f, 0.7f, 0.0f}, pose.torsoPitch);
-    const Vec3 head = neck + LeanPoint({0.0f, 0.2f, 0.0f}, pose.torsoPitch + pose.headPitch);
-
-    // Legs, with the trunks over their tops.
-    for (const float side : {-1.0f, 1.0f}) {
-        const float pitch = side < 0 ? pose.legPitchLeft : pose.legPitchRight;
-        const Vec3 hip = pelvis + Vec3(0.12f * side, -0.05f, 0.0f);
-        const Vec3 dir = LimbDirection(pitch, 4.0f, side);
-        Segment(at(hip), at(hip + dir * 0.82f), 0.1f, skin);
-        Segment(at(hip), at(hip + dir * 0.28f), 0.125f, swim);
-    }
-    // Torso: a chunky rounded trunk, the trunks' waistband at its bottom.
-    Segment(at(pelvis + LeanPoint({0.0f, 0.12f, 0.0f}, pose.torsoPitch)), at(chest), 0.24f, skin);
-    Segment(at(pelvis - Vec3(0.1f, 0.0f, 0.0f)), at(pelvis + Vec3(0.1f, 0.0f, 0.0f)), 0.2f, swim);
-    if (index % 2 == 1) {
-        // A swimsuit top in the same colour.
-        Segment(at(pelvis + LeanPoint({-0.08f, 0.42f, 0.0f}, pose.torsoPitch)),
-                at(pelvis + LeanPoint({0.08f, 0.42f, 0.0f}, pose.torsoPitch)), 0.215f, swim);
-    }
-    Segment(at(chest), at(neck), 0.08f, skin);
-    // Arms: upper arm and forearm, bent at the elbow.
-    for (const float side : {-1.0f, 1.0f}) {
-        const bool left = side < 0;
-        const float pitch = left ? pose.armPitchLeft : pose.armPitchRight;
-        const float spread = left ? pose.armSpreadLeft : pose.armSpreadRight;
-        const float elbow = left ? pose.elbowLeft : pose.elbowRight;
-        const Vec3 shoulder = pelvis + LeanPoint({0.27f * side, 0.56f, 0.0f}, pose.torsoPitch);
-        const Vec3 elbowAt = shoulder + LimbDirection(pitch + pose.torsoPitch, spread, side) * 0.32f;
-        const Vec3 hand = elbowAt + LimbDirection(pitch + pose.torsoPitch + elbow, spread, side) * 0.3f;
-        Segment(at(shoulder), at(elbowAt), 0.075f, skin);
-        Segment(at(elbowAt), at(hand), 0.065f, skin);
-    }
-    // Head about a fifth of the height, hair on the back and top.
-    Add(MeshShape::Sphere, root * Translate(head) * Scale(Vec3(0.4f)), skin);
-    Add(MeshShape::Sphere,
-        root * Translate(head + Vec3(0.0f, 0.05f, -0.035f)) * Scale(Vec3(0.39f, 0.34f, 0.38f)), hair_->color);
-    AddShadow(at(pelvis - Vec3(0.0f, 0.95f, 0.0f)), 0.42f);
 }
 
 void ScenePainter::PaintBall(const Mat4& world, const eng::Material* material, float radius) {

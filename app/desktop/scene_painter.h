@@ -7,10 +7,12 @@
 
 #include "engine/data/asset.h"
 #include "engine/render/render_frame.h"
+#include "engine/render/skinning.h"
 
 namespace eng {
-class Animator;
+class MeshRenderer;
 class SceneObject;
+class SkinnedMeshRenderer;
 class World;
 }  // namespace eng
 
@@ -22,9 +24,9 @@ class Shooter;
 
 namespace vantrel::app {
 
-// Turns what the loaded scenes hold into a frame to draw: the level's colliders become the deck and
-// the water, the game's actors their procedural shapes (players as rigs posed from their clips), and
-// anything else with a mesh renderer or a solid collider a plain shape, so new content still shows.
+// Turns what the loaded scenes hold into a frame to draw: every renderer its shape (skinned meshes at
+// their bones' present pose), the ball and the hoop their procedural shapes, and any other solid
+// collider off the ground a plain shape, so new content still shows.
 class ScenePainter {
   public:
     // Resolves the look's materials by name once, from the bound catalogue.
@@ -38,6 +40,8 @@ class ScenePainter {
         int shooterIndex = 0;
         const quellon::Ball* ball = nullptr;
         const quellon::Hoop* hoop = nullptr;
+        // Inside a pool's trigger object.
+        bool pool = false;
     };
     // Top faces that shadows land on: the deck and the water.
     struct Surface {
@@ -47,7 +51,10 @@ class ScenePainter {
 
     void Visit(const eng::SceneObject& object, const eng::Mat4& parent, Context context);
     void PaintColliders(const eng::SceneObject& object, const eng::Mat4& world, const Context& context);
-    void PaintRig(const eng::Animator* animator, const eng::Mat4& root, int index);
+    // surface: its top is ground that shadows land on.
+    void PaintMesh(const eng::MeshRenderer& renderer, const eng::Mat4& world, bool surface);
+    // Pieces in the skin tone take the character's (by its place among the level's players).
+    void PaintSkinned(const eng::SkinnedMeshRenderer& renderer, int shooterIndex);
     void PaintBall(const eng::Mat4& world, const eng::Material* material, float radius);
     void PaintHoop(const eng::Mat4& world);
     void Segment(eng::Vec3 from, eng::Vec3 to, float radius, const eng::Color& color);
@@ -59,15 +66,14 @@ class ScenePainter {
 
     void PaintLevelNumber();
 
-    std::shared_ptr<eng::Material> deck_, water_, rim_, backboard_, net_, post_, prop_, hair_, sky_, uiText_,
-        uiShadow_;
+    std::shared_ptr<eng::Material> rim_, backboard_, net_, post_, prop_, hair_, sky_, uiText_, uiShadow_;
     std::array<std::shared_ptr<eng::Material>, 4> skins_;
-    std::array<std::shared_ptr<eng::Material>, 4> swimwear_;
     int groundLayer_ = 0;
     int shownLevel_ = 0;
     std::string levelText_;
     eng::RenderFrame* frame_ = nullptr;
     int shooters_ = 0;
+    std::vector<eng::SkinnedDraw> skinned_;
     std::vector<Surface> surfaces_;
     // Placed once every surface is known.
     std::vector<eng::BlobShadow> pendingShadows_;

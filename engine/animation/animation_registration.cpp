@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/rig_skeleton.h"
 #include "engine/data/type_registry.h"
 
 namespace eng {
@@ -36,6 +37,7 @@ void RegisterAnimationTypes(TypeRegistry& types) {
         .Field("parameters", &AnimatorController::parameters)
         .Field("layers", &AnimatorController::layers);
     types.Component<Animator>("eng.Animator").Field("controller", &Animator::controller_);
+    types.Component<RigSkeleton>("eng.RigSkeleton");
 }
 
 }  // namespace eng

@@ -16,6 +16,8 @@ struct RigPose {
     float legPitchLeft = 0.0f;
     float legPitchRight = 0.0f;
     float lift = 0.0f;
+
+    friend bool operator==(const RigPose&, const RigPose&) = default;
 };
 
 struct RigKey {

@@ -167,13 +167,29 @@ void RegisterEngineTypes(TypeRegistry& types) {
                                             {"Torus", MeshShape::Torus},
                                             {"Cone", MeshShape::Cone},
                                             {"Water", MeshShape::Water}});
+    // "materials" sets every slot, slot 0 included; "material" alone sets slot 0.
     types.Component<MeshRenderer>("eng.MeshRenderer")
         .Field("shape", &MeshRenderer::shape)
-        .Field("material", &MeshRenderer::material);
+        .Field("material", &MeshRenderer::material)
+        .NullableListSetter("materials", &MeshRenderer::SetMaterials);
+    types.Enum<PieceColor>(
+        "eng.PieceColor",
+        {{"Material", PieceColor::Material}, {"SkinTone", PieceColor::SkinTone}, {"Hair", PieceColor::Hair}});
+    types.Record<SkinnedPiece>("eng.SkinnedPiece")
+        .Field("bone", &SkinnedPiece::bone)
+        .Field("shape", &SkinnedPiece::shape)
+        .Field("position", &SkinnedPiece::position)
+        .Field("rotation", &SkinnedPiece::rotation)
+        .Field("scale", &SkinnedPiece::scale)
+        .Field("from", &SkinnedPiece::from)
+        .Field("to", &SkinnedPiece::to)
+        .Field("radius", &SkinnedPiece::radius)
+        .Field("color", &SkinnedPiece::color);
     types.Component<SkinnedMeshRenderer>("eng.SkinnedMeshRenderer")
         .NullableField("material", &SkinnedMeshRenderer::material)
         .Field("bones", &SkinnedMeshRenderer::bones)
-        .Field("rootBone", &SkinnedMeshRenderer::rootBone);
+        .Field("rootBone", &SkinnedMeshRenderer::rootBone)
+        .Field("parts", &SkinnedMeshRenderer::parts);
     types.Component<Light>("eng.Light")
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)

@@ -129,6 +129,19 @@ class TypeBuilder {
         return *this;
     }
 
+    // A list of asset references, empty entries allowed, handed whole to a setter that keeps it.
+    template <class A>
+    TypeBuilder& NullableListSetter(std::string name, void (T::*setter)(std::vector<std::shared_ptr<A>>)) {
+        detail::AddField(
+            info_, std::move(name),
+            [setter](void* self, const nlohmann::json& value, BindContext& context, const std::string& path) {
+                std::vector<std::shared_ptr<A>> list;
+                detail::BindValue(list, value, context, path, true);
+                (static_cast<T*>(self)->*setter)(std::move(list));
+            });
+        return *this;
+    }
+
   private:
     template <class M, class Owner>
     TypeBuilder& Add(std::string name, M Owner::*member, bool nullable,

@@ -125,6 +125,33 @@ void SceneObject::SetAsLastSibling() {
     std::rotate(it, it + 1, siblings.end());
 }
 
+SceneObject* SceneObject::Find(std::string_view path) const {
+    const auto named = [](const std::vector<std::unique_ptr<SceneObject>>& children,
+                          std::string_view name) -> SceneObject* {
+        for (const auto& child : children) {
+            if (child->Name() == name) return child.get();
+        }
+        return nullptr;
+    };
+    if (path.empty()) return nullptr;
+    std::size_t slash = path.find('/');
+    SceneObject* at = named(children_, path.substr(0, slash));
+    while (at != nullptr && slash != std::string_view::npos) {
+        path.remove_prefix(slash + 1);
+        slash = path.find('/');
+        at = named(at->children_, path.substr(0, slash));
+    }
+    return at;
+}
+
+SceneObject* SceneObject::FindInChildren(std::string_view name) const {
+    for (const auto& child : children_) {
+        if (child->Name() == name) return child.get();
+        if (SceneObject* found = child->FindInChildren(name)) return found;
+    }
+    return nullptr;
+}
+
 void SceneObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
     for (const auto& child : children_)

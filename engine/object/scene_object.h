@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/component.h"
@@ -78,6 +79,12 @@ class SceneObject final : public Object {
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
     int SiblingIndex() const;
     void SetAsLastSibling();
+
+    // The descendant at a relative path of child names, "a/b/c", taking the first child of each name
+    // at every step; null when a step finds none (or the path is empty). Inactive objects count.
+    SceneObject* Find(std::string_view path) const;
+    // The first descendant of that name, depth-first in child order (not this object itself).
+    SceneObject* FindInChildren(std::string_view name) const;
 
   private:
     friend class World;

@@ -11,6 +11,7 @@ namespace eng {
 // SceneObject (which owns its children); this class reads and writes local and world placement.
 class Transform final : public Component {
   public:
+    bool HasFrameHooks() const override { return false; }
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 position) { localPosition_ = position; }
     Quat LocalRotation() const { return localRotation_; }

@@ -8,6 +8,7 @@
 #include "engine/object/object.h"
 #include "engine/object/transform.h"
 #include "engine/render/render_frame.h"
+#include "engine/render/skinned_piece.h"
 
 namespace eng {
 
@@ -22,6 +23,9 @@ class SkinnedMeshRenderer final : public Component {
     std::shared_ptr<Material> material;
     std::vector<Ref<Transform>> bones;
     Ref<Transform> rootBone;
+    std::vector<SkinnedPiece> parts;
+
+    std::optional<FieldFault> Validate() const override;
 };
 
 }  // namespace eng

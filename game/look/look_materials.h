@@ -8,8 +8,6 @@ namespace quellon::Vantrel {
 // The materials the desktop draws the level's own shapes with (everything a scene does not colour
 // itself), by resource name.
 struct LookMaterials {
-    static constexpr std::string_view kDeck = "Look/Deck";
-    static constexpr std::string_view kWater = "Look/Water";
     static constexpr std::string_view kRim = "Look/HoopRim";
     static constexpr std::string_view kBackboard = "Look/Backboard";
     static constexpr std::string_view kNet = "Look/Net";
@@ -20,11 +18,9 @@ struct LookMaterials {
     static constexpr std::string_view kUiText = "Look/UiText";
     static constexpr std::string_view kUiShadow = "Look/UiShadow";
     static constexpr std::string_view kDefaultSky = "Zones/SkyDay";
-    // Picked per character, in the order the characters stand in the level.
+    // Skin tones, picked per character in the order the characters stand in the level.
     static constexpr std::array<std::string_view, 4> kSkins = {"Look/Skin1", "Look/Skin2", "Look/Skin3",
                                                                "Look/Skin4"};
-    static constexpr std::array<std::string_view, 4> kSwimwear = {"Look/Swim1", "Look/Swim2", "Look/Swim3",
-                                                                  "Look/Swim4"};
 };
 
 }  // namespace quellon::Vantrel

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "engine/data/catalogue.h"
+#include "engine/data/instantiate.h"
+#include "engine/data/layers.h"
 #include "engine/object/scene_object.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -65,6 +70,55 @@ TEST_F(ScenePainterTest, TheSkyAndTheLightComeFromTheEnvironment) {
 
     material->color = eng::kBlue;
     EXPECT_EQ(Paint().lighting.skyTop, eng::kBlue) << "read from the sky material every frame";
+}
+
+TEST_F(ScenePainterTest, ATiledBoxTakesItsGroutFromSlotOneWhenItHasOne) {
+    auto grout = std::make_shared<eng::Material>();
+    grout->color = eng::kBlack;
+    auto* deck = world.World().CreateObject("Deck").AddComponent<eng::MeshRenderer>();
+    deck->shape = MeshShape::TiledBox;
+    struct Case {
+        std::vector<std::shared_ptr<eng::Material>> slots;
+        eng::Color grout;
+    };
+    const Case cases[] = {
+        {{material, grout}, eng::kBlack},
+        {{material}, material->secondaryColor},
+        {{material, nullptr}, material->secondaryColor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slots.size());
+        deck->SetMaterials(c.slots);
+        const eng::RenderFrame frame = Paint();
+        ASSERT_EQ(frame.items.size(), 2u);
+        EXPECT_EQ(frame.items[1].color, material->color);
+        EXPECT_EQ(frame.items[1].secondaryColor, c.grout);
+    }
+}
+
+// A shooter standing on a deck below the origin: its body is its skinned mesh, and its shadow falls
+// on the deck's top.
+TEST_F(ScenePainterTest, AShooterIsDrawnByItsSkinnedBodyWithItsShadowOnTheGround) {
+    eng::SceneObject& deck = world.World().CreateObject("Deck");
+    deck.SetLayer(eng::Layers::IndexOf("Ground"));
+    deck.GetTransform().SetLocalPosition({0.0f, -0.8f, 0.0f});
+    deck.GetTransform().SetLocalScale({10.0f, 1.0f, 10.0f});
+    deck.AddComponent<eng::MeshRenderer>()->material = material;
+    eng::Instantiate("Shooter").GetTransform().SetLocalPosition({0.0f, -0.3f, 0.0f});
+    world.Step();
+
+    const eng::RenderFrame frame = Paint();
+    const auto count = [&](const char* look) {
+        const eng::Color color = content.Catalogue().Load<eng::Material>(look)->color;
+        return std::count_if(frame.items.begin(), frame.items.end(),
+                             [&](const eng::DrawItem& item) { return item.color == color; });
+    };
+    EXPECT_EQ(count("Look/Swimwear"), 9) << "the waistband and both trunk legs, each a rod and two caps";
+    EXPECT_EQ(count("Look/Hair"), 1);
+    EXPECT_GT(count("Look/Skin1"), 20) << "the first player's skin tone";
+    ASSERT_EQ(frame.shadows.size(), 1u);
+    EXPECT_NEAR(frame.shadows[0].ground.y, -0.3f, 1e-4f);
+    EXPECT_NEAR(frame.shadows[0].strength, 0.38f, 1e-4f) << "standing on it";
 }
 
 }  // namespace scene_painter_test

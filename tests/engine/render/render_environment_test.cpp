@@ -122,6 +122,25 @@ TEST_F(RenderEnvironmentTest, ATemplateSaysWhichShapeARendererDraws) {
     EXPECT_EQ(tree.Child(1)->GetComponent<MeshRenderer>()->shape, eng::MeshShape::Box) << "the default";
 }
 
+TEST_F(RenderEnvironmentTest, AMaterialsListFillsTheSlotsEmptyOnesIncluded) {
+    const testsupport::TempDir content;
+    content.Write("assets/Tiles.asset.json",
+                  R"({ "type": "eng.Material", "fields": { "color": [1, 1, 1] } })");
+    content.Write("assets/Grout.asset.json",
+                  R"({ "type": "eng.Material", "fields": { "color": [0, 0, 0] } })");
+    content.Write("templates/Deck.template.json", R"({ "root": { "name": "Deck", "components": [
+        { "type": "eng.MeshRenderer", "fields": { "shape": "TiledBox", "material": "Grout",
+          "materials": ["Tiles", null, "Grout"] } } ] } })");
+    eng::Catalogue catalogue(content.Path(), types);
+    eng::Assets::Bind(&catalogue);
+    const auto* deck = eng::Instantiate("Deck").GetComponent<MeshRenderer>();
+    const auto tiles = eng::Assets::Load<Material>("Tiles");
+    const auto grout = eng::Assets::Load<Material>("Grout");
+    eng::Assets::Bind(nullptr);
+    EXPECT_EQ(deck->Materials(), (std::vector<std::shared_ptr<Material>>{tiles, nullptr, grout}));
+    EXPECT_EQ(deck->material, tiles) << "the list's first entry is slot 0, whatever \"material\" said";
+}
+
 TEST_F(RenderEnvironmentTest, ALightOutOfRangeFailsNamingTheField) {
     struct Case {
         const char* fields;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/rig_skeleton.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/random.h"
 #include "engine/data/data_error.h"
@@ -15,6 +16,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/gameplay/ball.h"
 #include "game/gameplay/resource_loader.h"
 #include "game/gameplay/shooter.h"
@@ -114,6 +116,31 @@ TEST(BallContent, TheShooterHasItsTransformsAndAnAnimatorWithEveryStateAndParame
     EXPECT_EQ(animator.CurrentState(), "Idle");
     animator.SetFloat("CatchBlend", 2.0f);
     animator.SetFloat("DunkBlend", 1.0f);
+}
+
+// Skins remap outfits onto these bones by name, so every name must be there, and the body must
+// be bound to them.
+TEST(BallContent, TheShootersBodyIsSkinnedToEveryBoneOfItsRig) {
+    testsupport::OverlayContent content;
+    testsupport::TestWorld world;
+    const Shooter& shooter = *eng::Instantiate("Shooter").GetComponent<Shooter>();
+    const eng::SceneObject& root = shooter.CharacterRoot()->GetObject();
+    const auto* skeleton = root.GetComponent<eng::RigSkeleton>();
+    ASSERT_NE(skeleton, nullptr);
+    const auto* body = root.Find("Body")->GetComponent<eng::SkinnedMeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->bones.size(), eng::kRigBoneCount);
+    for (std::size_t i = 0; i < eng::kRigBoneCount; ++i) {
+        SCOPED_TRACE(eng::kRigBoneNames[i]);
+        const eng::Transform* bone = skeleton->Bone(static_cast<eng::RigBone>(i));
+        ASSERT_NE(bone, nullptr);
+        EXPECT_EQ(body->bones[i].Get(), bone);
+        EXPECT_EQ(bone->GetObject().Name(), eng::kRigBoneNames[i]);
+    }
+    EXPECT_EQ(body->rootBone.Get(), skeleton->Bone(eng::RigBone::Hips));
+    EXPECT_EQ(body->material, content.Catalogue().Load<eng::Material>("Look/Swimwear"));
+    EXPECT_EQ(shooter.handTransform->Parent(), shooter.CharacterRoot())
+        << "gameplay's hand stays where it was";
 }
 
 TEST(BallContent, ARimClipIsPickedByWeightWithItsBlendAndTrigger) {
