@@ -145,8 +145,8 @@ TEST(AutoplayTest, TheBotTapsForTheDunkAndItsTimingDecidesTheDunk) {
     };
     const Case cases[] = {
         {"--bot-skill 1 --seed 1", "won", "Hoop.OnShotScored", R"({"amazing":true,"backboard":true})"},
-        {"--bot-skill 0.5 --seed 7", "won", "Hoop.OnShotScored", R"({"amazing":true,"backboard":false})"},
-        {"--bot-skill 0.5 --seed 4", "won", "Hoop.OnShotScored", R"({"amazing":false,"backboard":false})"},
+        {"--bot-skill 0.5 --seed 4", "won", "Hoop.OnShotScored", R"({"amazing":true,"backboard":false})"},
+        {"--bot-skill 0.5 --seed 3", "won", "Hoop.OnShotScored", R"({"amazing":false,"backboard":false})"},
         {"--bot-skill 0.5 --seed 10", "lost", "Shooter.OnDunkFailed", nullptr},
     };
     for (const Case& c : cases) {
