@@ -7,6 +7,7 @@
 #include <string>
 
 #include <stb/stb_image.h>
+#include <nlohmann/json.hpp>
 
 #include "support/run_game.h"
 #include "support/temp_dir.h"
@@ -89,7 +90,8 @@ TEST_F(WindowTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameEvents) {
     EXPECT_EQ(ReadFile(replayEvents), recorded);
 }
 
-// The picture of a level in play: the sky's top is the default sky's, and the ball is in it.
+// The picture of a level in play: the sky's top is the default sky's, and the ball (in its default skin)
+// is in it.
 TEST(ScreenshotTest, DrawsALevelInPlayWithTheDefaultSkyAndTheBall) {
     testsupport::TempDir dir;
     const auto picture = dir.Path() / "level.png";
@@ -111,13 +113,75 @@ TEST(ScreenshotTest, DrawsALevelInPlayWithTheDefaultSkyAndTheBall) {
     EXPECT_GE(sky[1], 0xB8 - 3);
     EXPECT_LE(sky[1], 0xF1);
     EXPECT_GE(sky[2], 0xF5 - 3);
-    int ballPixels = 0;  // the beach ball's yellow: strong red and green, little blue
+    int ballPixels = 0;  // the default ball skin's basketball orange: strong red, some green, little blue
     for (int i = 0; i < width * height; ++i) {
         const int r = pixels[i * 3], g = pixels[i * 3 + 1], b = pixels[i * 3 + 2];
-        if (r > 200 && g > 150 && b < 90) ++ballPixels;
+        if (r > 200 && g > 90 && g < 150 && b < 80) ++ballPixels;
     }
     stbi_image_free(pixels);
     EXPECT_GT(ballPixels, 20);
+}
+
+// The skins a save wears are what the picture shows: the first level at frame 175 with the default
+// skins, then with the saves the fixture tool wrote (Gold ball, Royal shooter, Sunset pool), once with
+// a valid digest and once with a name appended to the list (the list is emptied at the first unlock
+// test, the worn skins are unlocked again at start-up, and the save ends with just those three).
+TEST(ScreenshotTest, ShowsTheSkinsTheSaveWearsEvenWhenItsUnlockListWasTamperedWith) {
+    struct Case {
+        const char* fixture;  // under tests/platform/save/fixtures, or none
+        bool skinned;
+        const char* unlocked;  // the list --print-save shows after the run
+    };
+    const Case cases[] = {
+        {nullptr, false, R"(["Default Ball Skin","Default Shooter Skin","Default Pool Skin"])"},
+        {"skins_equipped.dat", true, R"(["Gold","Royal","Sunset"])"},
+        {"skins_tampered.dat", true, R"(["Gold","Royal","Sunset"])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture != nullptr ? c.fixture : "no save");
+        testsupport::TempDir dir;
+        const auto data = dir.Path() / "data";
+        std::filesystem::create_directories(data);
+        if (c.fixture != nullptr) {
+            std::filesystem::copy_file(
+                std::filesystem::path(VANTREL_SOURCE_DIR) / "tests/platform/save/fixtures" / c.fixture,
+                data / "playerData.dat");
+        }
+        const auto picture = dir.Path() / "level.png";
+        const RunResult run = testsupport::RunGameUnder(
+            kGlEnvironment, "--screenshot " + picture.string() +
+                                " --level 0 --frames 175 --autoplay --screen 180x320 --data-dir " +
+                                data.string() + " 2>&1");
+        if (run.exitCode == 4) GTEST_SKIP() << "no OpenGL context can be made here at all:\n" << run.output;
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        int width = 0, height = 0, channels = 0;
+        unsigned char* pixels = stbi_load(picture.string().c_str(), &width, &height, &channels, 3);
+        ASSERT_NE(pixels, nullptr);
+        int gold = 0, basketball = 0, royal = 0, coral = 0;
+        for (int i = 0; i < width * height; ++i) {
+            const int r = pixels[i * 3], g = pixels[i * 3 + 1], b = pixels[i * 3 + 2];
+            if (r > 200 && g > 160 && g < 220 && b < 110) ++gold;
+            if (r > 200 && g > 90 && g < 150 && b < 80) ++basketball;
+            if (b > 200 && r < 160 && g < 130) ++royal;
+            if (r > 220 && g < 110 && b > 90 && b < 170) ++coral;
+        }
+        // Open water left of the first shooter: the default blue, or Sunset's violet.
+        const unsigned char* water = pixels + (180 * width + 40) * 3;
+        const bool violet = water[0] > water[1] && water[2] > water[0];
+        const bool blue = water[2] > water[1] && water[1] > water[0];
+        stbi_image_free(pixels);
+        EXPECT_EQ(gold > 20, c.skinned) << gold << " gold pixels";
+        EXPECT_EQ(basketball > 20, !c.skinned) << basketball << " basketball pixels";
+        EXPECT_EQ(royal > 200, c.skinned) << royal << " royal swimwear pixels";
+        EXPECT_EQ(coral > 200, !c.skinned) << coral << " coral swimwear pixels";
+        EXPECT_EQ(violet, c.skinned);
+        EXPECT_EQ(blue, !c.skinned);
+
+        const RunResult save = testsupport::RunGame("--print-save " + (data / "playerData.dat").string());
+        ASSERT_EQ(save.exitCode, 0) << save.output;
+        EXPECT_EQ(nlohmann::json::parse(save.output)["30"]["unlockedSkins"],
+                  nlohmann::json::parse(c.unlocked));
+    }
 }
 
 }  // namespace

@@ -26,6 +26,13 @@ namespace {
 
 using Commons::Levels::LevelEvents;
 
+// The skin pool's spare copies (under "SkinBuffer") are counted apart: they grow to what the busiest
+// level so far has needed, then stay.
+struct ObjectCount {
+    int outside = 0;
+    int spareSkinCopies = 0;
+};
+
 int CountObjects(const eng::SceneObject& object) {
     int count = 1;
     for (const auto& child : object.Children())
@@ -35,13 +42,20 @@ int CountObjects(const eng::SceneObject& object) {
 
 // Every live object outside the level scene just built, and every scene counted as an object too, so
 // a level scene left behind shows.
-int ObjectsOutside(const eng::World& world, const eng::Scene& level) {
-    int count = 0;
+ObjectCount ObjectsOutside(const eng::World& world, const eng::Scene& level) {
+    ObjectCount count;
     for (const auto& scene : world.Scenes()) {
-        ++count;
+        ++count.outside;
         if (scene.get() == &level) continue;
-        for (const auto& root : scene->Roots())
-            count += CountObjects(*root);
+        for (const auto& root : scene->Roots()) {
+            const int objects = CountObjects(*root);
+            if (root->Name() == "SkinBuffer") {
+                ++count.outside;
+                count.spareSkinCopies += objects - 1;
+            } else {
+                count.outside += objects;
+            }
+        }
     }
     return count;
 }
@@ -75,7 +89,7 @@ class AutoplayBotTest : public ::testing::Test {
     eng::SceneLoader loader{content.Catalogue()};
     testsupport::TestWorld world{{}, &loader};
     AutoplayBot bot;
-    std::vector<int> objectsBesideLevels;
+    std::vector<ObjectCount> objectsBesideLevels;
     std::vector<bool> outcomes;
     eng::Subscription created;
     eng::Subscription results;
@@ -86,9 +100,19 @@ TEST_F(AutoplayBotTest, FiftyLevelsLeaveNothingBehindThatOneLevelDidNot) {
     EXPECT_EQ(world.World().EscapedCount(), 0) << world.World().FirstEscaped();
     EXPECT_EQ(std::vector<bool>(outcomes.begin(), outcomes.begin() + 50), std::vector<bool>(50, true))
         << "the bot at full skill wins every shipped level";
-    // Counted as each level is created: entry i is after i levels.
-    for (std::size_t i = 2; i < objectsBesideLevels.size(); ++i)
-        EXPECT_EQ(objectsBesideLevels[i], objectsBesideLevels[1]) << "after level " << i;
+    // Counted as each level is created: entry i is after i levels. Every shipped level has been played
+    // once after 24, so the pool has all the copies it will ever need.
+    constexpr std::size_t kShippedLevels = 24;
+    for (std::size_t i = 2; i < objectsBesideLevels.size(); ++i) {
+        EXPECT_EQ(objectsBesideLevels[i].outside, objectsBesideLevels[1].outside) << "after level " << i;
+        EXPECT_GE(objectsBesideLevels[i].spareSkinCopies, objectsBesideLevels[i - 1].spareSkinCopies)
+            << "after level " << i;
+        if (i > kShippedLevels) {
+            EXPECT_EQ(objectsBesideLevels[i].spareSkinCopies,
+                      objectsBesideLevels[kShippedLevels].spareSkinCopies)
+                << "after level " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(ShippedSkinCatalogue, EverySkinHasANameOfItsOwnAndAnIconWithAPicture) {
     }
 }
 
-// The shooter changer has two hardpoints: the body's skinned outfits (none made yet) and the head.
+// The shooter changer has two hardpoints: the body's skinned outfits and the head.
 TEST_F(ShippedSkinCatalogue, EveryOutfitFillsTheTwoHardpointsWithTemplatesThatExist) {
     const auto holder = catalogue_.Load<SkinDataHolder>("Skins/SkinCatalogue");
     for (const std::shared_ptr<SkinData>& skin : holder->Record()) {
@@ -67,10 +67,11 @@ TEST_F(ShippedSkinCatalogue, EveryOutfitFillsTheTwoHardpointsWithTemplatesThatEx
             SCOPED_TRACE(skin->Name());
             EXPECT_NE(outfit->principalMaterial, nullptr);
             ASSERT_EQ(outfit->attachmentHardpoints.size(), 2u);
-            EXPECT_TRUE(outfit->attachmentHardpoints[0].objectPrefabPaths.empty());
-            for (const std::string& path : outfit->attachmentHardpoints[1].objectPrefabPaths) {
-                const std::string name = SkinTools::ConvertToResourcePathFormat(path);
-                EXPECT_NE(catalogue_.TryLoad<eng::Template>(name), nullptr) << path;
+            for (const SkinObjectHardpoint& hardpoint : outfit->attachmentHardpoints) {
+                for (const std::string& path : hardpoint.objectPrefabPaths) {
+                    const std::string name = SkinTools::ConvertToResourcePathFormat(path);
+                    EXPECT_NE(catalogue_.TryLoad<eng::Template>(name), nullptr) << path;
+                }
             }
         }
     }
