@@ -17,6 +17,7 @@
 #include "game/gameplay/shooter.h"
 #include "game/gameplay/trampoline.h"
 #include "game/gameplay/water_slide.h"
+#include "game/skins/shooter_skin_check.h"
 
 namespace quellon::Vantrel {
 
@@ -138,8 +139,8 @@ void CheckWaterSlides(const std::string& file, eng::Scene& built) {
     }
 }
 
-void CheckLevel(eng::Catalogue& catalogue, std::string_view name, const std::string& file,
-                eng::Scene& built) {
+void CheckLevel(eng::Catalogue& catalogue, const Gameplay::Skins::ShooterSkinCheck& checkShooterSkins,
+                std::string_view name, const std::string& file, eng::Scene& built) {
     const std::vector<LevelController*> controllers = AllIn<LevelController>(built);
     if (controllers.size() != 1) {
         throw eng::DataError(file, "/objects",
@@ -167,6 +168,7 @@ void CheckLevel(eng::Catalogue& catalogue, std::string_view name, const std::str
     CheckBlockersAndTrampolines(file, built);
     CheckWaterSlides(file, built);
     CheckDunkers(catalogue, name, file, built);
+    checkShooterSkins(file, built);
 }
 
 void CheckDunkers(eng::Catalogue& catalogue, std::string_view name, const std::string& file,
@@ -198,8 +200,11 @@ eng::SceneCheck LevelSceneCheck(eng::Catalogue& catalogue) {
             // Reported with the file's own check.
         }
     }
-    return [&catalogue, levels](std::string_view name, const std::string& file, eng::Scene& built) {
-        if (levels->count(name) > 0) CheckLevel(catalogue, name, file, built);
+    const Gameplay::Skins::ShooterSkinCheck checkShooterSkins =
+        Gameplay::Skins::MakeShooterSkinCheck(catalogue);
+    return [&catalogue, levels, checkShooterSkins](std::string_view name, const std::string& file,
+                                                   eng::Scene& built) {
+        if (levels->count(name) > 0) CheckLevel(catalogue, checkShooterSkins, name, file, built);
     };
 }
 

@@ -221,6 +221,48 @@ TEST(CheckContentTest, ALevelSceneMustHaveWhatALevelNeedsToPlay) {
     EXPECT_THAT(run.output, HasSubstr(", " + std::to_string(std::size(levels)) + " faults"));
 }
 
+// Every shooter skin is checked against the shooters the levels place (two hardpoints each, the rig's
+// bones), each fault once, with the first level that shows it (a level reports one fault at a time), though
+// every level has such shooters.
+TEST(CheckContentTest, AShooterSkinMustDressEveryShooterTheLevelsPlace) {
+    const auto skin = [](const std::string& name, const std::string& maleHardpoints) {
+        return R"({ "type": "quellon.Vantrel.Gameplay.Skins.Data.ShooterSkinData", "fields": { "name": ")" +
+               name + R"(", "male": { "attachmentHardpoints": )" + maleHardpoints +
+               R"( }, "female": { "attachmentHardpoints": [ { "objectPrefabPaths": [] },
+               { "objectPrefabPaths": [] } ] } } })";
+    };
+    const std::string wrongBone = R"({ "root": { "id": "top", "name": "Top", "components": [
+        { "type": "eng.SkinnedMeshRenderer", "fields": { "bones": ["@top/Ribs"], "rootBone": "@top/Ribs" } },
+        { "type": "quellon.Skins.SkinnedMeshBoneCache", "fields": { "skinnedMeshRenderer": "@top",
+          "boneNames": ["Ribs"] } } ], "children": [ { "id": "top/Ribs", "name": "Ribs" } ] } })";
+    const BrokenFile broken[] = {
+        {"assets/Broken/OneHardpoint.asset.json", skin("One", R"([ { "objectPrefabPaths": [] } ])"),
+         "/fields/male/attachmentHardpoints", "lists 1 hardpoint; the shooter 'Shooter_1' of scenes/Level_"},
+        {"assets/Broken/NoHat.asset.json", skin("Hatless", R"([ { "objectPrefabPaths": [] },
+              { "objectPrefabPaths": ["Assets/Resources/Skins/Head/Tiara.prefab"] } ])"),
+         "/fields/male/attachmentHardpoints/1/objectPrefabPaths/0",
+         "no template 'Skins/Head/Tiara' for the shooter 'Shooter_1' of scenes/Level_"},
+        {"templates/Skins/Body/Ribs.template.json", wrongBone, "/root/components/1/fields/boneNames/0",
+         "the bone 'Ribs' is not in the rig of the shooter 'Shooter_1' of scenes/Level_"},
+    };
+    testsupport::TempDir content;
+    std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);
+    for (const BrokenFile& file : broken)
+        content.Write(file.file, file.text);
+    content.Write("assets/Broken/Ribs.asset.json",
+                  skin("Ribs", R"([ { "objectPrefabPaths": ["Assets/Resources/Skins/Body/Ribs.prefab"] },
+                       { "objectPrefabPaths": [] } ])"));
+
+    const RunResult run = CheckContent(content.Path());
+
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    for (const BrokenFile& file : broken) {
+        SCOPED_TRACE(file.file);
+        EXPECT_THAT(run.output, HasSubstr(std::string(file.file) + ": " + file.path + ": " + file.expected));
+    }
+    EXPECT_THAT(run.output, HasSubstr(", " + std::to_string(std::size(broken)) + " faults"));
+}
+
 TEST(CheckContentTest, AnUnusableFolderIsOneFault) {
     testsupport::TempDir content;
     content.Write("scenes/A.scene.json", R"({ "objects": [] })");
