@@ -111,7 +111,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
         ->capture_default_str();
     cli.add_option("--render-scale", options.renderScale,
                    "The window's 3D picture at this fraction of its resolution, texts at full (default: 1, "
-                   "or 0.75 on software GL)")
+                   "or 0.5 on software GL)")
         ->type_name("F")
         ->check(CLI::Range(0.25f, 1.0f));
     std::vector<std::string> abOverrides;

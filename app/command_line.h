@@ -38,7 +38,7 @@ struct RunOptions {
     ScreenSize screen;
     bool screenGiven = false;
     // Set by --render-scale: the window draws the 3D picture at this fraction of its resolution (texts
-    // stay sharp). Unset: 1 on a graphics card, 0.75 on software GL.
+    // stay sharp). Unset: 1 on a graphics card, 0.5 on software GL.
     std::optional<float> renderScale;
     // Set by --screenshot: play as headless, then draw the last frame offscreen into this PNG.
     std::optional<std::filesystem::path> screenshotFile;

@@ -34,7 +34,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // A frame never counts as longer than this, so a stall (a dragged window) is not a leap.
 constexpr double kLongestDelta = 0.25;
 // Software GL holds 60 frames a second on two cores only with fewer pixels to shade.
-constexpr float kSoftwareRenderScale = 0.75f;
+constexpr float kSoftwareRenderScale = 0.5f;
 
 class WindowFrontend final : public Frontend {
   public:
