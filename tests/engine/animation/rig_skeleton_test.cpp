@@ -12,6 +12,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/skinning.h"
 #include "support/test_world.h"
+#include "support/vector_near.h"
 
 namespace rig_skeleton_test {
 
@@ -19,11 +20,7 @@ using eng::RigPose;
 using eng::SceneObject;
 using eng::Vec3;
 
-void ExpectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testsupport::ExpectNear;
 
 std::shared_ptr<eng::AnimationClip> Holding(const RigPose& pose) {
     auto clip = std::make_shared<eng::AnimationClip>();

@@ -6,17 +6,14 @@
 #include "data_test_support.h"
 #include "engine/data/data_error.h"
 #include "engine/object/world.h"
+#include "support/vector_near.h"
 
 namespace eng::test {
 namespace {
 
 using ::testing::ElementsAre;
 
-void ExpectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testsupport::ExpectNear;
 
 class InstantiateTest : public ::testing::Test {
   protected:

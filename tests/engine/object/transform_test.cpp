@@ -4,14 +4,11 @@
 
 #include "engine/object/world.h"
 #include "support/test_world.h"
+#include "support/vector_near.h"
 
 namespace {
 
-void ExpectNear(eng::Vec3 actual, eng::Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testsupport::ExpectNear;
 
 TEST(TransformTest, WorldPlacementComposesThroughParents) {
     testsupport::TestWorld world;

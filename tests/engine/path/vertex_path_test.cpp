@@ -8,15 +8,12 @@
 #include "engine/path/path_object.h"
 #include "engine/path/vertex_path.h"
 #include "support/test_world.h"
+#include "support/vector_near.h"
 
 namespace eng {
 namespace {
 
-void ExpectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testsupport::ExpectNear;
 
 // A 4 × 2 rectangle walked from the origin along +x first: 12 units round when closed.
 std::vector<Vec3> Rectangle() {

@@ -11,6 +11,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/time/time.h"
 #include "physics_test_support.h"
+#include "support/vector_near.h"
 
 namespace physicstest {
 namespace {
@@ -18,11 +19,7 @@ namespace {
 using eng::ForceMode;
 using eng::Vec3;
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testsupport::ExpectNear;
 
 class RigidBodyTest : public ::testing::Test, public PhysicsFixture {};
 

@@ -9,6 +9,7 @@
 #include "engine/object/world.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "support/test_world.h"
+#include "support/vector_near.h"
 
 namespace skinning_test {
 
@@ -19,11 +20,7 @@ using eng::SkinnedDraw;
 using eng::SkinnedPiece;
 using eng::Vec3;
 
-void ExpectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testsupport::ExpectNear;
 
 Vec3 Origin(const SkinnedDraw& draw) {
     return eng::TransformPoint(draw.model, eng::kZero3);

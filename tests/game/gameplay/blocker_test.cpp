@@ -17,6 +17,7 @@
 #include "game/gameplay/game_fx_events.h"
 #include "game/gameplay/game_settings.h"
 #include "game/gameplay/obstacle.h"
+#include "support/vector_near.h"
 
 namespace quellon::gameplay_testing {
 namespace {
@@ -25,11 +26,7 @@ using eng::Vec3;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
-void ExpectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testsupport::ExpectNear;
 
 // The court with blockers from the shipped template, placed beyond the far end of the pool where no
 // shooter stands, and a thrower of their own.
