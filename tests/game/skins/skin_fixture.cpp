@@ -60,9 +60,13 @@ SkinFixture::SkinFixture() {
     content.Write("templates/Skins/Outfits/Shirt.template.json", R"({ "root": {
         "id": "shirt", "name": "Shirt",
         "components": [
-          { "type": "eng.SkinnedMeshRenderer" },
+          { "type": "eng.SkinnedMeshRenderer", "fields": {
+              "bones": ["@shirt/Hips", "@shirt/Arm"], "rootBone": "@shirt/Hips",
+              "parts": [ { "bone": 0, "shape": "Box", "position": [0, 0.3, 0] },
+                         { "bone": 1, "shape": "Sphere", "position": [0, -0.2, 0] } ] } },
           { "type": "quellon.Skins.SkinnedMeshBoneCache",
-            "fields": { "skinnedMeshRenderer": "@shirt", "boneNames": ["Hips", "Arm"] } } ] } })");
+            "fields": { "skinnedMeshRenderer": "@shirt", "boneNames": ["Hips", "Arm"] } } ],
+        "children": [ { "id": "shirt/Hips", "name": "Hips" }, { "id": "shirt/Arm", "name": "Arm" } ] } })");
     content.Write("templates/Skins/Hats/Cap.template.json", R"({ "root": {
         "name": "Cap", "children": [ { "name": "Brim", "components": [ { "type": "eng.MeshRenderer",
         "fields": { "material": "CapMat" } } ] } ] } })");

@@ -22,7 +22,8 @@ namespace skin_fixture {
 namespace Data = quellon::Vantrel::Gameplay::Skins::Data;
 namespace Controllers = quellon::Vantrel::Gameplay::Skins::Controllers;
 
-// Stored paths of the two attachable templates: a shirt skinned to the bones "Hips" and "Arm", and a cap.
+// Stored paths of the two attachable templates: a shirt skinned to the bones "Hips" and "Arm" (a box on
+// the hips, a sleeve on the arm, and placeholder bones of its own), and a cap.
 inline const std::string kShirtPath = "Assets/Art/Resources/Skins/Outfits/Shirt.prefab";
 inline const std::string kCapPath = "Assets/Art/Resources/Skins/Hats/Cap.prefab";
 

@@ -11,8 +11,10 @@
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/world.h"
+#include "engine/render/skinning.h"
 #include "game/skins/skin_fixture.h"
 #include "game/skins/skin_system.h"
+#include "support/vector_near.h"
 
 namespace shooter_skin_changer_test {
 
@@ -93,6 +95,32 @@ TEST_F(ShooterSkinChangerTest, TheSkinnedObjectIsBoundToTheRigsBonesOfTheSameNam
     EXPECT_EQ(cap.LocalPosition(), eng::kZero3);
     EXPECT_EQ(cap.LocalScale(), eng::Vec3(1.0f));
     EXPECT_EQ(cap.Position(), shooter.head->GetTransform().Position()) << "not where the buffer had it";
+}
+
+// Bound to the rig, the outfit deforms with it: a limb posed moves the piece on that limb only.
+TEST_F(ShooterSkinChangerTest, APoseOfTheRigMovesTheOutfitWithTheLimb) {
+    Register();
+    system->SetSkinTo(Skin<ShooterSkinData>("Knight"));
+    world.Step();
+    const auto& shirt = *Worn().at(0)->GetObject().GetComponent<eng::SkinnedMeshRenderer>();
+    const auto pieces = [&shirt] {
+        std::vector<eng::SkinnedDraw> drawn;
+        eng::SkinPieces(shirt, drawn);
+        std::vector<eng::Vec3> centres;
+        for (const eng::SkinnedDraw& piece : drawn)
+            centres.push_back(eng::TransformPoint(piece.model, eng::kZero3));
+        return centres;
+    };
+    const std::vector<eng::Vec3> before = pieces();
+    ASSERT_EQ(before.size(), 2u);
+
+    shooter.arm->GetTransform().SetLocalRotation(eng::Euler(90.0f, 0.0f, 0.0f));
+    const std::vector<eng::Vec3> after = pieces();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0], before[0]) << "the hips did not move";
+    const eng::Vec3 arm = shooter.arm->GetTransform().Position();
+    testsupport::ExpectNear(after[1], arm + eng::Rotate(eng::Euler(90.0f, 0.0f, 0.0f), {0.0f, -0.2f, 0.0f}));
+    EXPECT_GT(eng::Length(after[1] - before[1]), 0.1f);
 }
 
 TEST_F(ShooterSkinChangerTest, TwoBonesOfOneNameFailTheRegistration) {
