@@ -80,6 +80,7 @@ namespace Vantrel.SaveFixtures
                 { "direct_values", DirectValues() },
                 { "skins_equipped", SkinsEquipped(salt, false) },
                 { "skins_tampered", SkinsEquipped(salt, true) },
+                { "skins_misnamed", SkinsMisnamed(salt) },
             };
             foreach (var sample in samples)
             {
@@ -332,6 +333,21 @@ namespace Vantrel.SaveFixtures
             {
                 unlockedSkins = owned,
                 currentSkins = new[] { "Gold", "Royal", "Sunset" },
+                currentUnlockSkin = "",
+            };
+            return new Dictionary<int, object> { { 30, store }, { 31, digest } };
+        }
+
+        // An edited save: the ball slot names a skin the catalogue does not have, the pool slot a ball skin.
+        static Dictionary<int, object> SkinsMisnamed(string salt)
+        {
+            var owned = new List<string> { "Plasma", "Royal", "Gold" };
+            var digest = Convert.ToBase64String(
+                SHA256.Create().ComputeHash(Encoding.UTF8.GetBytes(string.Concat(owned) + salt)));
+            var store = new StorePersistence
+            {
+                unlockedSkins = owned,
+                currentSkins = new[] { "Plasma", "Royal", "Gold" },
                 currentUnlockSkin = "",
             };
             return new Dictionary<int, object> { { 30, store }, { 31, digest } };
