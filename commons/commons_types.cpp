@@ -10,6 +10,7 @@
 #include "commons/player/player_entity.h"
 #include "commons/player/player_types.h"
 #include "commons/timer/timer_types.h"
+#include "commons/utility/utility_types.h"
 
 namespace quellon::Commons {
 
@@ -22,6 +23,7 @@ void RegisterTypes(eng::TypeRegistry& types) {
     Player::RegisterPlayerTypes(types);
     Extras::Spline::RegisterSplineTypes(types);
     Audio::RegisterAudioTypes(types);
+    Utility::RegisterUtilityTypes(types);
 }
 
 void RegisterEvents(eng::EventLog& log) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "commons/utility/vector_int2.h"
 #include "engine/core/random.h"
 
 namespace quellon::Commons::Utility {
@@ -62,6 +63,29 @@ TEST_F(ListExtensionsTest, ShortListsAreLeftAlone) {
     ListExtensions::Shuffle(one);
     EXPECT_TRUE(empty.empty());
     EXPECT_EQ(one, std::vector<std::string>{"only"});
+}
+
+TEST(ListExtensionsPopTest, TakesTheFrontOrGivesTheDefault) {
+    std::vector<int> empty;
+    EXPECT_EQ(ListExtensions::Pop(empty), 0);
+    EXPECT_TRUE(empty.empty());
+
+    std::vector<std::string> noNames;
+    EXPECT_EQ(ListExtensions::Pop(noNames), "");
+
+    // Only the first of equal elements goes.
+    std::vector<int> list = {3, 1, 3};
+    EXPECT_EQ(ListExtensions::Pop(list), 3);
+    EXPECT_EQ(list, (std::vector<int>{1, 3}));
+}
+
+TEST(ListExtensionsHashDataTest, RunsTheElementsTextsTogetherInOrder) {
+    EXPECT_EQ(ListExtensions::HashData(std::vector<int>{}), "");
+    EXPECT_EQ(ListExtensions::HashData(std::vector<int>{1, 22, -3}), "122-3");
+    EXPECT_EQ(ListExtensions::HashData(std::vector<std::string>{"a", "bc"}), "abc");
+    EXPECT_EQ(ListExtensions::HashData(std::vector<float>{1.5f, 0.1f}), "1.50.1");
+    EXPECT_EQ(ListExtensions::HashData(std::vector<bool>{true, false}), "TrueFalse");
+    EXPECT_EQ(ListExtensions::HashData(std::vector<Math::VectorInt2>{{1, 2}, {3, 4}}), "(1, 2)(3, 4)");
 }
 
 }  // namespace
