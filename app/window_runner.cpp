@@ -22,6 +22,7 @@
 #include "app/headless_runner.h"
 #include "commons/init/base_game_systems.h"
 #include "commons/levels/level_system.h"
+#include "engine/core/application.h"
 #include "engine/engine.h"
 #include "engine/object/world.h"
 #include "game/ui/level_failure_panel.h"
@@ -30,6 +31,7 @@ namespace vantrel::app {
 
 namespace {
 
+// The window's own pace, unless the game asks for another.
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // A frame never counts as longer than this, so a stall (a dragged window) is not a leap.
 constexpr double kLongestDelta = 0.25;
@@ -116,7 +118,9 @@ class WindowFrontend final : public Frontend {
         SDL_GL_SwapWindow(gl_.Window());
         // Without vsync (or where it does not wait), hold the pace at 60 a second.
         const double spent = Seconds(SDL_GetPerformanceCounter() - frameStart_);
-        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+        const int target = eng::Application::TargetFrameRate();
+        const double frameSeconds = target > 0 ? 1.0 / target : kFrameSeconds;
+        if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
     }
 
     void Finish(eng::Engine&) override {
