@@ -34,8 +34,11 @@ class GenericSingletonComponent : public eng::Component {
 
     bool Initialized() const { return initialized_; }
 
+    // A component earlier in the same scene file may have read the instance before this one's hooks
+    // ran, making this the instance already: that one stays.
     void OnCreate() final {
-        if (Usable() != nullptr) {
+        const T* instance = Usable();
+        if (instance != nullptr && instance != this) {
             eng::World::Current().Destroy(GetObject());
             return;
         }

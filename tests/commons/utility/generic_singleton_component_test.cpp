@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -111,6 +112,20 @@ TEST_F(SingletonComponentTest, ASecondOneDestroysItsOwnObjectAtOnce) {
     world.Step();
     EXPECT_EQ(CountObjectsWith<Tracker>(), 1);
     EXPECT_EQ(Tracker::Instance(), instance);
+}
+
+// A component earlier in a scene file reads the instance from its own hooks, before the placed T's
+// have run: the placed one becomes the instance and must not take itself for a second one.
+TEST_F(SingletonComponentTest, OneReadBeforeItsOwnHooksRanStays) {
+    eng::SceneObject& object = eng::CreateObject("Placed");
+    auto& placed = static_cast<Tracker&>(object.AttachComponent(std::make_unique<Tracker>()));
+    ASSERT_EQ(Tracker::Instance(), &placed);
+
+    world.World().ActivateComponent(placed);
+    EXPECT_FALSE(object.IsDestroyRequested());
+    EXPECT_TRUE(placed.IsActiveAndEnabled());
+    EXPECT_EQ(Tracker::awakeCalls, 1);
+    EXPECT_EQ(placed.initializeCalls, 1);
 }
 
 TEST_F(SingletonComponentTest, OneOnItsWayOutIsReplaced) {
