@@ -7,9 +7,11 @@
 #include "commons/init/init_types.h"
 #include "commons/levels/level_events.h"
 #include "commons/levels/level_types.h"
+#include "commons/physics/ray_casting_types.h"
 #include "commons/player/player_entity.h"
 #include "commons/player/player_types.h"
 #include "commons/timer/timer_types.h"
+#include "commons/utility/debug_types.h"
 #include "commons/utility/utility_types.h"
 
 namespace quellon::Commons {
@@ -24,6 +26,8 @@ void RegisterTypes(eng::TypeRegistry& types) {
     Extras::Spline::RegisterSplineTypes(types);
     Audio::RegisterAudioTypes(types);
     Utility::RegisterUtilityTypes(types);
+    Utility::RegisterDebugTypes(types);
+    Physics::RayCasting::RegisterRayCastingTypes(types);
 }
 
 void RegisterEvents(eng::EventLog& log) {
