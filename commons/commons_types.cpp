@@ -9,6 +9,7 @@
 #include "commons/levels/level_types.h"
 #include "commons/player/player_entity.h"
 #include "commons/player/player_types.h"
+#include "commons/pool/pool_types.h"
 #include "commons/timer/timer_types.h"
 
 namespace quellon::Commons {
@@ -22,6 +23,7 @@ void RegisterTypes(eng::TypeRegistry& types) {
     Player::RegisterPlayerTypes(types);
     Extras::Spline::RegisterSplineTypes(types);
     Audio::RegisterAudioTypes(types);
+    Pool::RegisterPoolTypes(types);
 }
 
 void RegisterEvents(eng::EventLog& log) {
