@@ -10,6 +10,7 @@
 #include "commons/physics/ray_casting_types.h"
 #include "commons/player/player_entity.h"
 #include "commons/player/player_types.h"
+#include "commons/pool/pool_types.h"
 #include "commons/timer/timer_types.h"
 #include "commons/utility/debug_types.h"
 #include "commons/utility/utility_types.h"
@@ -28,6 +29,7 @@ void RegisterTypes(eng::TypeRegistry& types) {
     Utility::RegisterUtilityTypes(types);
     Utility::RegisterDebugTypes(types);
     Physics::RayCasting::RegisterRayCastingTypes(types);
+    Pool::RegisterPoolTypes(types);
 }
 
 void RegisterEvents(eng::EventLog& log) {
