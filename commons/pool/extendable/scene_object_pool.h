@@ -9,6 +9,7 @@
 #include "commons/pool/extendable/pool_base.h"
 #include "commons/pool/extendable/pool_mismatch_exception.h"
 #include "commons/pool/extendable/pool_type_names.h"
+#include "commons/pool/extendable/poolable_scene_object_base.h"
 #include "engine/core/errors.h"
 #include "engine/data/asset.h"
 #include "engine/data/instantiate.h"
