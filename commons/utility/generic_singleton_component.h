@@ -18,18 +18,13 @@ class GenericSingletonComponent : public eng::Component {
     // The flag is set before Initialize() runs, so an Initialize() that reads Instance() gets the object
     // without initialising it again.
     static T* Instance() {
-        T* instance = Usable();
-        if (instance == nullptr) {
-            SingletonComponentLock<T> lock;
-            if (Usable() == nullptr) instance_ = &FindOrCreateSingletonComponent<T>();
-            instance = instance_.Get();
-        }
-        GenericSingletonComponent& base = *instance;
+        T& instance = UsableOrFoundInstance(instance_);
+        GenericSingletonComponent& base = instance;
         if (!base.initialized_) {
             base.initialized_ = true;
             base.Initialize();
         }
-        return instance;
+        return &instance;
     }
 
     bool Initialized() const { return initialized_; }
@@ -37,7 +32,7 @@ class GenericSingletonComponent : public eng::Component {
     // A component earlier in the same scene file may have read the instance before this one's hooks
     // ran, making this the instance already: that one stays.
     void OnCreate() final {
-        const T* instance = Usable();
+        const T* instance = UsableInstance(instance_);
         if (instance != nullptr && instance != this) {
             eng::World::Current().Destroy(GetObject());
             return;
@@ -50,11 +45,6 @@ class GenericSingletonComponent : public eng::Component {
     virtual void InitializeOnAwake() {}
 
   private:
-    static T* Usable() {
-        T* instance = instance_.Get();
-        return instance != nullptr && !OnItsWayOut(*instance) ? instance : nullptr;
-    }
-
     static inline eng::Ref<T> instance_;
     bool initialized_ = false;
 };

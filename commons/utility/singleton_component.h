@@ -19,26 +19,16 @@ class SingletonComponent {
     // The flag is set before Initialize() runs, so an Initialize() that reads Instance() gets the object
     // without initialising it again.
     static T* Instance() {
-        T* instance = Usable();
-        if (instance == nullptr) {
-            SingletonComponentLock<T> lock;
-            if (Usable() == nullptr) instance_ = &FindOrCreateSingletonComponent<T>();
-            instance = instance_.Get();
-        }
-        SingletonComponentBase& base = *instance;
+        T& instance = UsableOrFoundInstance(instance_);
+        SingletonComponentBase& base = instance;
         if (!base.initialized) {
             base.initialized = true;
             base.Initialize();
         }
-        return instance;
+        return &instance;
     }
 
   private:
-    static T* Usable() {
-        T* instance = instance_.Get();
-        return instance != nullptr && !OnItsWayOut(*instance) ? instance : nullptr;
-    }
-
     static inline eng::Ref<T> instance_;
 };
 

@@ -56,4 +56,21 @@ T& FindOrCreateSingletonComponent() {
     return *object.AddComponent<T>();
 }
 
+// The cached T while it is usable (not on its way out); null otherwise.
+template <class T>
+T* UsableInstance(const eng::Ref<T>& cache) {
+    T* instance = cache.Get();
+    return instance != nullptr && !OnItsWayOut(*instance) ? instance : nullptr;
+}
+
+// The cached T while it is usable; otherwise, under T's lock and checked again, the one found in the
+// loaded scenes or made, which becomes the cached one.
+template <class T>
+T& UsableOrFoundInstance(eng::Ref<T>& cache) {
+    if (T* instance = UsableInstance(cache)) return *instance;
+    SingletonComponentLock<T> lock;
+    if (UsableInstance(cache) == nullptr) cache = &FindOrCreateSingletonComponent<T>();
+    return *cache.Get();
+}
+
 }  // namespace quellon::Commons::Utility::Singleton
