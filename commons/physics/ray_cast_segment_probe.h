@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "commons/utility/layer_mask_utils.h"
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
@@ -23,8 +24,8 @@ class RayCastSegmentProbe : public eng::Component {
     float rayHitDistance = 0.0f;
     eng::Ref<eng::SceneObject> objectInRange;
     eng::Vec3 forward{0.0f, 0.0f, 0.0f};
-    // Bit n for layer n; only the probed layer is set, from the first frame on.
-    std::uint32_t maskPack = 0;
+    // Only the probed layer is ticked, from the first frame on.
+    Utility::LayerMask::LayerMaskUtils::LayerMaskPack maskPack;
     float range = 0.0f;
 
   protected:

@@ -67,7 +67,7 @@ TEST_F(RayCastSegmentProbeTest, EachProbeSeesOnlyItsLayerWithinItsRange) {
             c.camera ? static_cast<RayCastSegmentProbe&>(MakeProbe<DrawRayCastSegmentForCamera>(c.range))
                      : MakeProbe<DrawRayCastSegment>(c.range);
         Run();
-        EXPECT_EQ(probe.maskPack, 1u << (c.camera ? 11 : 12));
+        EXPECT_EQ(probe.maskPack.Value(), 1 << (c.camera ? 11 : 12));
         EXPECT_FLOAT_EQ(probe.rayEnd->LocalPosition().z, c.range);
         EXPECT_FLOAT_EQ(probe.forward.z, 1.0f);
         EXPECT_EQ(probe.detected, c.detected);
