@@ -457,6 +457,22 @@ INSTANTIATE_TEST_SUITE_P(Orders, ReturningSaveTest,
                                                "StartUpStepFirst", false, {true, true, true, true}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An edited save may offer a free skin that is no ball skin of the catalogue: it is dropped (not a
+// failure of the level's update), and a new one comes at the next cycle start.
+TEST_F(StoreTest, ASavedFreeSkinThatIsNoBallSkinIsDroppedAndANewOneComesAtTheCycleStart) {
+    for (const char* saved : {"Ball Plasma", "Shooter Cap"}) {
+        SCOPED_TRACE(saved);
+        Commons::Levels::Scenes::OnInitSceneLoaded.Raise();
+        Record().SetCurrentPartialUnlockSkinNameTo(saved, 0);
+        CreateLevel(3);
+        EXPECT_EQ(Record().CurrentUnlockSkin(), "");
+        EXPECT_FALSE(Store().PartialSkinState().has_value());
+        CreateLevel(5);
+        EXPECT_NE(Record().CurrentUnlockSkin(), "");
+        EXPECT_TRUE(Store().PartialSkinState().has_value());
+    }
+}
+
 TEST_F(StoreTest, WithEveryBallSkinOwnedNoFreeSkinIsOffered) {
     Commons::Levels::Scenes::OnInitSceneLoaded.Raise();
     for (const char* name : {"Ball Red", "Ball Blue", "Ball Green"})
