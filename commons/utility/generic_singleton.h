@@ -22,28 +22,18 @@ template <class T>
 class GenericSingleton {
   public:
     static T* Instance() {
-        T* instance = instance_.load(std::memory_order_acquire);
-        if (instance == nullptr) {
-            std::lock_guard<std::mutex> lock(GenericLock<T>::SyncLock);
-            instance = instance_.load(std::memory_order_relaxed);
-            if (instance == nullptr) {
-                owner_ = std::make_unique<T>();
-                instance = owner_.get();
-                instance_.store(instance, std::memory_order_release);
-                // Through the base, so a subclass may keep its override non-public.
-                GenericSingleton& created = *owner_;
-                if (!created.initialized) {
-                    try {
-                        created.Initialize();
-                    } catch (const std::exception& error) {
-                        ReportFailedInitialize(typeid(T), error.what());
-                        throw;
-                    }
-                    created.initialized = true;
-                }
+        return PublishedOnce(instance_, owner_, [](T& made) {
+            // Through the base, so a subclass may keep its override non-public.
+            GenericSingleton& created = made;
+            if (created.initialized) return;
+            try {
+                created.Initialize();
+            } catch (const std::exception& error) {
+                ReportFailedInitialize(typeid(T), error.what());
+                throw;
             }
-        }
-        return instance;
+            created.initialized = true;
+        });
     }
 
     GenericSingleton(const GenericSingleton&) = delete;

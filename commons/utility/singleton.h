@@ -18,17 +18,8 @@ class Singleton {
 
   public:
     static T* Instance() {
-        T* instance = instance_.load(std::memory_order_acquire);
-        if (instance != nullptr) return instance;
-        std::lock_guard<std::mutex> lock(GenericLock<T>::SyncLock);
-        instance = instance_.load(std::memory_order_relaxed);
-        if (instance == nullptr) {
-            owner_ = std::make_unique<T>();
-            instance = owner_.get();
-            instance_.store(instance, std::memory_order_release);
-            static_cast<SingletonBase&>(*instance).Initialize();
-        }
-        return instance;
+        return PublishedOnce(instance_, owner_,
+                             [](T& made) { static_cast<SingletonBase&>(made).Initialize(); });
     }
 
   private:
