@@ -47,6 +47,20 @@ std::string SignedDigits(std::string_view trimmed, std::string_view& rest) {
     return out;
 }
 
+// The whole of `number` (already in from_chars' own form) as a T; errors name the original text.
+template <class T>
+T Converted(const std::string& number, std::string_view text, std::string_view kind) {
+    T value{};
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        ThrowOutOfRange(text, kind);
+    }
+    if (error != std::errc() || end != number.data() + number.size()) {
+        ThrowBadFormat(text, kind);
+    }
+    return value;
+}
+
 template <class Integer>
 Integer ParseIntegerText(std::string_view text, std::string_view kind) {
     std::string_view digits;
@@ -60,15 +74,7 @@ Integer ParseIntegerText(std::string_view text, std::string_view kind) {
         }
     }
     number += digits;
-    Integer value{};
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        ThrowOutOfRange(text, kind);
-    }
-    if (error != std::errc() || end != number.data() + number.size()) {
-        ThrowBadFormat(text, kind);
-    }
-    return value;
+    return Converted<Integer>(number, text, kind);
 }
 
 // [sign] whole part (digits and commas, starting with a digit) [. digits] [e [sign] digits], with at
@@ -114,15 +120,7 @@ Floating ParseFloatingText(std::string_view text, std::string_view kind) {
     if (at != rest.size()) {
         ThrowBadFormat(text, kind);
     }
-    Floating value{};
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        ThrowOutOfRange(text, kind);
-    }
-    if (error != std::errc() || end != number.data() + number.size()) {
-        ThrowBadFormat(text, kind);
-    }
-    return value;
+    return Converted<Floating>(number, text, kind);
 }
 
 }  // namespace
