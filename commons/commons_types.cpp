@@ -12,6 +12,7 @@
 #include "commons/player/player_types.h"
 #include "commons/pool/pool_types.h"
 #include "commons/timer/timer_types.h"
+#include "commons/ui/ui_types.h"
 #include "commons/utility/debug_types.h"
 #include "commons/utility/utility_types.h"
 
@@ -30,6 +31,7 @@ void RegisterTypes(eng::TypeRegistry& types) {
     Utility::RegisterDebugTypes(types);
     Physics::RayCasting::RegisterRayCastingTypes(types);
     Pool::RegisterPoolTypes(types);
+    UI::RegisterUiTypes(types);
 }
 
 void RegisterEvents(eng::EventLog& log) {

@@ -17,6 +17,8 @@ class Canvas final : public Component {
 
     Vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;
+    // Canvases draw in increasing order (ties in load order); the hit test looks from the top down.
+    int sortOrder = 0;
 };
 
 }  // namespace eng::ui

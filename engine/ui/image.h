@@ -35,6 +35,8 @@ class Image final : public Component {
     std::shared_ptr<Sprite> sprite;
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     FillMethod fillMethod = FillMethod::None;
+    // Takes presses (so what lies below does not); off for decoration over buttons.
+    bool raycastTarget = true;
 
   private:
     float fillAmount_ = 1.0f;

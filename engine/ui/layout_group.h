@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/object/component.h"
+
+namespace eng::ui {
+
+struct Padding {
+    float left = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+};
+
+// Places its shown children's rect nodes one after another (or in a grid of cellSize), in sibling order,
+// from the top-left corner inside the padding. A placed child keeps its own size (a grid child takes the
+// cell's); its anchors, pivot and anchored position are overridden while it is in the group.
+// childAlignment (0..1 on each axis) shifts the whole run inside the free space: 0.5, 0.5 centres it.
+class LayoutGroup final : public Component {
+  public:
+    enum class Kind { Vertical = 0, Horizontal = 1, Grid = 2 };
+
+    bool HasFrameHooks() const override { return false; }
+
+    Kind kind = Kind::Vertical;
+    float spacing = 0.0f;
+    Padding padding{};
+    Vec2 cellSize{100.0f, 100.0f};
+    Vec2 childAlignment{0.5f, 0.5f};
+};
+
+}  // namespace eng::ui
