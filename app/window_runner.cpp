@@ -46,7 +46,10 @@ class WindowFrontend final : public Frontend {
           gl_(gl),
           input_(options.screen.width, options.screen.height),
           mouseScript_(std::move(mouseScript)),
-          overlay_(gl.Window(), gl.Context(), {[this] { Restart(); }, [this] { Skip(); }}),
+          overlay_(
+              gl.Window(), gl.Context(),
+              {[this] { Restart(); }, [this] { Skip(); },
+               [this](std::function<void()> change) { engine_->PostOutsideCallback(std::move(change)); }}),
           renderScale_(options.renderScale.value_or(gl.IsSoftware() ? kSoftwareRenderScale : 1.0f)) {
         if (record != nullptr)
             recorder_.emplace(input_, *record, options.screen.width, options.screen.height,

@@ -1,10 +1,13 @@
 #include "app/desktop/debug_overlay.h"
 
+#include <string>
+
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
 #include "commons/init/base_game_systems.h"
+#include "commons/utility/coroutines/job_manager_gui.h"
 #include "engine/object/world.h"
 #include "game/gameplay/ball.h"
 #include "game/gameplay/shooter.h"
@@ -109,8 +112,34 @@ void DebugOverlay::Draw(const eng::World& world, const FrameTimes& times) {
     if (ImGui::Button("Skip level")) actions_.skip();
 #endif
     ImGui::End();
+    DrawJobButtons();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void DebugOverlay::DrawJobButtons() {
+    using quellon::Commons::Utility::Coroutines::JobManagerGUI;
+    JobManagerGUI* gui = eng::FindFirst<JobManagerGUI>();
+    if (gui == nullptr) return;
+    const int width = static_cast<int>(ImGui::GetIO().DisplaySize.x);
+    constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                        ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                                        ImGuiWindowFlags_AlwaysAutoResize;
+    int index = 0;
+    for (const JobManagerGUI::Button& button : JobManagerGUI::Buttons(width)) {
+        ImGui::SetNextWindowPos(ImVec2(static_cast<float>(button.x), static_cast<float>(button.y)));
+        // Windows are told apart by name alone.
+        const std::string window = "##job" + std::to_string(index++);
+        ImGui::Begin(window.c_str(), nullptr, kFlags);
+        const std::string label(button.text);
+        if (ImGui::Button(label.c_str(),
+                          ImVec2(static_cast<float>(button.width), static_cast<float>(button.height)))) {
+            actions_.post([owner = gui->Weak(), gui, action = button.action] {
+                if (owner.Alive()) gui->Press(action);
+            });
+        }
+        ImGui::End();
+    }
 }
 
 }  // namespace vantrel::app

@@ -14,13 +14,16 @@ class World;
 namespace vantrel::app {
 
 // The developer's overlay behind F1, in Dear ImGui: frame times, the level, each shooter's state, the
-// ball's, and in development builds buttons to restart or skip the level. Its context is made the first
+// ball's, in development builds buttons to restart or skip the level, and the buttons of a job panel
+// (JobManagerGUI) when a scene holds one. Its context is made the first
 // time it opens, so a window that never shows it pays nothing. The game's own panels are not ImGui.
 class DebugOverlay {
   public:
     struct Actions {
         std::function<void()> restart;
         std::function<void()> skip;
+        // Runs a change to the game at the next frame's callback point, as any outside event.
+        std::function<void(std::function<void()>)> post;
     };
 
     DebugOverlay(SDL_Window* window, void* glContext, Actions actions);
@@ -35,6 +38,8 @@ class DebugOverlay {
     void Draw(const eng::World& world, const FrameTimes& times);
 
   private:
+    void DrawJobButtons();
+
     SDL_Window* window_;
     void* glContext_;
     Actions actions_;

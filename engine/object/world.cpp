@@ -505,23 +505,6 @@ void World::StopAllRoutines(const Component& owner) {
     }
 }
 
-bool World::WaitIsOver(const Routine& routine) const {
-    const auto& promise = routine.Promise();
-    if (Time::FrameCount() <= promise.suspendedFrame) return false;
-    switch (promise.kind) {
-        case Routine::WaitKind::None:
-        case Routine::WaitKind::Frame:
-            return true;
-        case Routine::WaitKind::GameTime:
-            return Time::GameTime() >= promise.until;
-        case Routine::WaitKind::RealTime:
-            return Time::RealTimeSinceStartup() >= promise.until;
-        case Routine::WaitKind::Condition:
-            return !promise.condition || promise.condition();
-    }
-    return true;
-}
-
 void World::RunRoutines() {
     // Routines started while this runs wait for the next frame.
     const std::size_t count = routines_.size();
@@ -530,7 +513,7 @@ void World::RunRoutines() {
         const Component& owner = *routines_[i].owner;
         if (!owner.enabledState_ || owner.IsDestroyRequested()) continue;
         bool over = false;
-        Guard(owner, "routine", [&] { over = WaitIsOver(routines_[i].routine); });
+        Guard(owner, "routine", [&] { over = routines_[i].routine.WaitIsOver(); });
         if (!over) continue;
         bool failed = false;
         Guard(owner, "routine", [&] {

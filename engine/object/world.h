@@ -166,7 +166,6 @@ class World {
     void FreeMarked(std::vector<std::unique_ptr<T>>& owners);
     void FreeScene(const Scene& scene);
     void CompactRoutines();
-    bool WaitIsOver(const Routine& routine) const;
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;

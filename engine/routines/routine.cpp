@@ -50,4 +50,21 @@ void Routine::Resume() {
     if (handle_.promise().error) std::rethrow_exception(std::exchange(handle_.promise().error, nullptr));
 }
 
+bool Routine::WaitIsOver() const {
+    const auto& promise = Promise();
+    if (Time::FrameCount() <= promise.suspendedFrame) return false;
+    switch (promise.kind) {
+        case WaitKind::None:
+        case WaitKind::Frame:
+            return true;
+        case WaitKind::GameTime:
+            return Time::GameTime() >= promise.until;
+        case WaitKind::RealTime:
+            return Time::RealTimeSinceStartup() >= promise.until;
+        case WaitKind::Condition:
+            return !promise.condition || promise.condition();
+    }
+    return true;
+}
+
 }  // namespace eng

@@ -59,6 +59,9 @@ class Routine {
     const promise_type& Promise() const { return handle_.promise(); }
     // Runs to the next wait; an exception thrown by the routine comes out of here.
     void Resume();
+    // What the routine waits for is over (never in the frame it began waiting); true for a routine that
+    // has not run yet. The condition of a WaitUntil is called here.
+    bool WaitIsOver() const;
 
   private:
     explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
