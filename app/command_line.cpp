@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <string_view>
 
 #include "platform/publisher/ab_test_remote_config.h"
@@ -48,6 +49,8 @@ std::optional<CommandLineError> ParseABOverride(const std::string& text, RunOpti
 const char* Usage() {
     return "usage: vantrel [--headless] [--levels N] [--frames N] [--level I] [--autoplay] [--bot-skill X]\n"
            "               [--seed S] [--dt S] [--screen WxH] [--render-scale F] [--ab NAME=VALUE]...\n"
+           "               [--sdk-init-delay S] [--rewarded watched|skipped|unavailable] "
+           "[--privacy-applicable]\n"
            "               [--script FILE] [--events FILE] [--report FILE] [--audio-out FILE] [--data-dir "
            "DIR]\n"
            "               [--content DIR]\n"
@@ -122,6 +125,23 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
            "(BOOL is true or false)")
         ->type_name("NAME=VALUE")
         ->allow_extra_args(false);
+    cli.add_option("--sdk-init-delay", options.publisher.initializationDelay,
+                   "Game seconds until the publisher SDK stand-in has started")
+        ->type_name("S")
+        ->check(CLI::Range(0.0, 3600.0))
+        ->capture_default_str();
+    using RewardedOutcome = eng::platform::LoggingPublisherSdk::RewardedOutcome;
+    const std::map<std::string, RewardedOutcome> rewardedOutcomes{
+        {"watched", RewardedOutcome::Watched},
+        {"skipped", RewardedOutcome::Skipped},
+        {"unavailable", RewardedOutcome::Unavailable}};
+    cli.add_option("--rewarded", options.publisher.rewarded,
+                   "What every rewarded video comes to: watched (to its reward), skipped, or unavailable "
+                   "(none to show) (default: watched)")
+        ->type_name("OUTCOME")
+        ->transform(CLI::CheckedTransformer(rewardedOutcomes, CLI::ignore_case));
+    cli.add_flag("--privacy-applicable", options.publisher.privacyRegulationApplicable,
+                 "The publisher SDK stand-in answers that privacy regulation applies to this player");
     std::string scriptFile;
     cli.add_option("--script", scriptFile,
                    "Play the touches of an input script (its header must match --screen and --dt; format in "

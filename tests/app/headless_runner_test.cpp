@@ -284,7 +284,8 @@ TEST(HeadlessRunnerTest, TheRunsABFlagsGoOverTheLocalOverrideFile) {
     testsupport::TempDir data;
     data.Write("abtest.json",
                R"({ "ABTestGAName": "Local", "DifficultParameters": true, "FSBeforeWinScreen": true })");
-    const RunResult run = RunGame("--headless --frames 1 --data-dir " + data.Path().string() +
+    // The loading controller asks for the record about 2 s in.
+    const RunResult run = RunGame("--headless --frames 150 --data-dir " + data.Path().string() +
                                   " --ab FSBeforeWinScreen=false --ab FailWhenObjectiveNotComplete=true");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[PublisherSdk] A/B test Local: DifficultParameters True, "
