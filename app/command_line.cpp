@@ -130,16 +130,19 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
         ->type_name("S")
         ->check(CLI::Range(0.0, 3600.0))
         ->capture_default_str();
-    using RewardedOutcome = eng::platform::LoggingPublisherSdk::RewardedOutcome;
-    const std::map<std::string, RewardedOutcome> rewardedOutcomes{
-        {"watched", RewardedOutcome::Watched},
-        {"skipped", RewardedOutcome::Skipped},
-        {"unavailable", RewardedOutcome::Unavailable}};
-    cli.add_option("--rewarded", options.publisher.rewarded,
+    std::string rewarded = "watched";
+    cli.add_option("--rewarded", rewarded,
                    "What every rewarded video comes to: watched (to its reward), skipped, or unavailable "
-                   "(none to show) (default: watched)")
+                   "(none to show)")
         ->type_name("OUTCOME")
-        ->transform(CLI::CheckedTransformer(rewardedOutcomes, CLI::ignore_case));
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                return text == "watched" || text == "skipped" || text == "unavailable"
+                           ? ""
+                           : "needs watched, skipped or unavailable, not '" + text + "'";
+            },
+            "", "outcome"))
+        ->capture_default_str();
     cli.add_flag("--privacy-applicable", options.publisher.privacyRegulationApplicable,
                  "The publisher SDK stand-in answers that privacy regulation applies to this player");
     std::string scriptFile;
@@ -217,6 +220,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
     options.screenGiven = cli.count("--screen") > 0;
     if (!std::isfinite(options.frameStep))
         return CommandLineError{"--dt needs a finite number of seconds above 0"};
+    using RewardedOutcome = eng::platform::LoggingPublisherSdk::RewardedOutcome;
+    options.publisher.rewarded = rewarded == "watched"   ? RewardedOutcome::Watched
+                                 : rewarded == "skipped" ? RewardedOutcome::Skipped
+                                                         : RewardedOutcome::Unavailable;
     for (const std::string& text : abOverrides) {
         if (auto error = ParseABOverride(text, options)) return *error;
     }

@@ -156,6 +156,8 @@ TEST(HeadlessRunnerTest, BadCommandLineIsAUsageError) {
         {"--report", "--report"},
         {"--audio-out", "--audio-out"},
         {"--autoplay --script s.input", "--autoplay and --script"},
+        {"--rewarded maybe", "'maybe'"},
+        {"--sdk-init-delay -1", "--sdk-init-delay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -278,6 +280,24 @@ TEST(HeadlessRunnerTest, AnAudioCaptureThatCannotBeWrittenIsAUsageErrorNamingIt)
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find("cannot write the audio capture"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(wav.string()), std::string::npos) << run.output;
+}
+
+// The stand-in's start-up ends at its delay of game time (1.5 s unless given), at 60 frames a second.
+TEST(HeadlessRunnerTest, ThePublisherStandInFinishesItsStartUpAfterTheDelayGiven) {
+    struct Case {
+        const char* arguments;
+        bool finished;
+    };
+    for (const Case& c :
+         {Case{"--sdk-init-delay 0.25 --frames 20", true}, Case{"--sdk-init-delay 0.5 --frames 20", false},
+          Case{"--frames 80", false}, Case{"--frames 100", true}}) {
+        SCOPED_TRACE(c.arguments);
+        testsupport::TempDir data;
+        const RunResult run = RunGame("--headless --data-dir " + data.Path().string() + " " + c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("[PublisherSdk] Start-up finished") != std::string::npos, c.finished)
+            << run.output;
+    }
 }
 
 TEST(HeadlessRunnerTest, TheRunsABFlagsGoOverTheLocalOverrideFile) {
