@@ -10,6 +10,7 @@
 #include "engine/data/content_check.h"
 #include "engine/data/type_registry.h"
 #include "engine/engine.h"
+#include "game/first_level_check.h"
 #include "game/game_types.h"
 #include "game/level_scene_check.h"
 #include "game/resources_loaded_by_name.h"
@@ -28,6 +29,8 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out) {
         eng::Engine engine(clock);
         faults = eng::CheckContent(catalogue, quellon::Vantrel::ResourcesLoadedByName(),
                                    quellon::Vantrel::LevelSceneCheck(catalogue));
+        if (auto fault = quellon::Vantrel::CheckFirstLevelSetUp(catalogue, kFirstScene))
+            faults.push_back(std::move(*fault));
         files = catalogue.SceneNames().size() + catalogue.ResourceNames().size();
         for (eng::DataError& fault : CheckSpriteImages(catalogue))
             faults.push_back(std::move(fault));

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <string_view>
 
 #include "platform/publisher/ab_test_remote_config.h"
@@ -48,6 +49,8 @@ std::optional<CommandLineError> ParseABOverride(const std::string& text, RunOpti
 const char* Usage() {
     return "usage: vantrel [--headless] [--levels N] [--frames N] [--level I] [--autoplay] [--bot-skill X]\n"
            "               [--seed S] [--dt S] [--screen WxH] [--render-scale F] [--ab NAME=VALUE]...\n"
+           "               [--sdk-init-delay S] [--rewarded watched|skipped|unavailable] "
+           "[--privacy-applicable]\n"
            "               [--script FILE] [--events FILE] [--report FILE] [--audio-out FILE] [--data-dir "
            "DIR]\n"
            "               [--content DIR]\n"
@@ -122,6 +125,26 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
            "(BOOL is true or false)")
         ->type_name("NAME=VALUE")
         ->allow_extra_args(false);
+    cli.add_option("--sdk-init-delay", options.publisher.initializationDelay,
+                   "Game seconds until the publisher SDK stand-in has started")
+        ->type_name("S")
+        ->check(CLI::Range(0.0, 3600.0))
+        ->capture_default_str();
+    std::string rewarded = "watched";
+    cli.add_option("--rewarded", rewarded,
+                   "What every rewarded video comes to: watched (to its reward), skipped, or unavailable "
+                   "(none to show)")
+        ->type_name("OUTCOME")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                return text == "watched" || text == "skipped" || text == "unavailable"
+                           ? ""
+                           : "needs watched, skipped or unavailable, not '" + text + "'";
+            },
+            "", "outcome"))
+        ->capture_default_str();
+    cli.add_flag("--privacy-applicable", options.publisher.privacyRegulationApplicable,
+                 "The publisher SDK stand-in answers that privacy regulation applies to this player");
     std::string scriptFile;
     cli.add_option("--script", scriptFile,
                    "Play the touches of an input script (its header must match --screen and --dt; format in "
@@ -197,6 +220,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
     options.screenGiven = cli.count("--screen") > 0;
     if (!std::isfinite(options.frameStep))
         return CommandLineError{"--dt needs a finite number of seconds above 0"};
+    using RewardedOutcome = eng::platform::LoggingPublisherSdk::RewardedOutcome;
+    options.publisher.rewarded = rewarded == "watched"   ? RewardedOutcome::Watched
+                                 : rewarded == "skipped" ? RewardedOutcome::Skipped
+                                                         : RewardedOutcome::Unavailable;
     for (const std::string& text : abOverrides) {
         if (auto error = ParseABOverride(text, options)) return *error;
     }

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/publisher/logging_publisher_sdk.h"
+
 namespace vantrel::app {
 
 // The game screen in pixels, portrait by default.
@@ -47,6 +49,9 @@ struct RunOptions {
     // Set by --mouse-script: the window plays an input script as mouse events through its own event
     // queue, at the script's frame deltas (tests of the window).
     std::optional<std::filesystem::path> mouseScriptFile;
+    // The publisher SDK stand-in of this run: its start-up delay (--sdk-init-delay), what a rewarded
+    // video comes to (--rewarded), whether privacy regulation applies (--privacy-applicable).
+    eng::platform::LoggingPublisherSdk::Settings publisher;
     // A/B flags set for this run, by field name, over what the publisher hands over.
     std::vector<std::pair<std::string, std::string>> abOverrides;
     // Set by --script: touches and frame deltas played through the input layer, frame by frame.

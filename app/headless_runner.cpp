@@ -36,14 +36,22 @@ namespace vantrel::app {
 
 namespace {
 
-constexpr const char* kFirstScene = "Init";
-
 // Prints the log on stdout, one line per entry, so a headless run reads as a transcript.
 class StdoutLogSink final : public eng::ILogSink {
   public:
     void Write(eng::LogLevel level, std::string_view message, const eng::Object*) override {
         std::cout << '[' << eng::LogLevelName(level) << "] " << message << '\n';
     }
+};
+
+class InstalledPublisher {
+  public:
+    explicit InstalledPublisher(eng::platform::PublisherSdk& sdk) {
+        eng::platform::PublisherSdk::Install(&sdk);
+    }
+    ~InstalledPublisher() { eng::platform::PublisherSdk::Install(nullptr); }
+    InstalledPublisher(const InstalledPublisher&) = delete;
+    InstalledPublisher& operator=(const InstalledPublisher&) = delete;
 };
 
 bool IsContentFault(const std::exception_ptr& fault) {
@@ -150,6 +158,9 @@ int RunHeadless(const RunOptions& options, Frontend* frontend) {
         const CatalogueBinding binding(catalogue);
         LoadGameTexts(options.contentDir, options.language);
         eng::SceneLoader loader(catalogue);
+        // Outlives the engine, which may still hold its answers; installed for this run only.
+        eng::platform::LoggingPublisherSdk publisher(options.publisher);
+        const InstalledPublisher installed(publisher);
         eng::ManualClock clock;
         eng::Engine engine(clock, {}, &loader);
         engine.GetInput().SetScreenSize(options.screen.width, options.screen.height);
@@ -176,10 +187,9 @@ int RunHeadless(const RunOptions& options, Frontend* frontend) {
             eventLog.emplace(events, eng::TypeRegistry::Global());
             quellon::Vantrel::RegisterAllEvents(*eventLog);
         }
-        // The loading controller will ask for the A/B record once the SDK has started; until it exists,
-        // the run asks at boot.
+        // The loading controller asks for the A/B record once the SDK has started (or it gave up waiting).
         eng::platform::LoggingPublisherSdk::SetRunOverrides(options.abOverrides);
-        eng::platform::PublisherSdk::Instance().InitializeABTest();
+        publisher.Start(engine);
 
         const int frameCap = options.frames.value_or(options.levels ? std::numeric_limits<int>::max()
                                                                     : RunOptions::kDefaultFrames);

@@ -16,6 +16,9 @@ class Engine;
 
 namespace vantrel::app {
 
+// The start-up scene every run boots.
+inline constexpr const char* kFirstScene = "Init";
+
 // Exit codes of a run.
 enum ExitCode : int {
     kSuccess = 0,

@@ -119,9 +119,21 @@ void Engine::PostApplicationPause(bool paused) {
     PostOutsideCallback([this, paused] { world_.DeliverAppPause(paused); });
 }
 
+void Engine::PostOutsideCallbackAt(double gameTime, std::function<void()> callback) {
+    timedOutsideCallbacks_.push_back({gameTime, std::move(callback)});
+}
+
 void Engine::DeliverOutsideCallbacks() {
     std::vector<std::function<void()>> callbacks;
     callbacks.swap(outsideCallbacks_);
+    if (!timedOutsideCallbacks_.empty()) {
+        const auto due = std::stable_partition(
+            timedOutsideCallbacks_.begin(), timedOutsideCallbacks_.end(),
+            [now = time_.gameTime](const TimedCallback& timed) { return timed.dueGameTime <= now; });
+        for (auto it = timedOutsideCallbacks_.begin(); it != due; ++it)
+            callbacks.push_back(std::move(it->callback));
+        timedOutsideCallbacks_.erase(timedOutsideCallbacks_.begin(), due);
+    }
     for (auto& callback : callbacks)
         world_.Contain([] { return "outside callback"; }, callback);
 }

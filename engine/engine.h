@@ -76,6 +76,10 @@ class Engine {
 
     // Queued for step 3 of the next frame.
     void PostOutsideCallback(std::function<void()> callback);
+    // Queued for step 3 of the first frame whose game time has reached gameTime: an outside service
+    // that answers after a while of play (a stand-in's start-up). Delivered after that frame's plain
+    // callbacks, in posting order among those due.
+    void PostOutsideCallbackAt(double gameTime, std::function<void()> callback);
     void PostApplicationPause(bool paused);
     // Delivers whatever is queued now (used before shutting down).
     void DeliverOutsideCallbacks();
@@ -114,6 +118,11 @@ class Engine {
     int maxFixedSteps_ = 1;
     std::vector<SceneOperation> sceneOperations_;
     std::vector<std::function<void()>> outsideCallbacks_;
+    struct TimedCallback {
+        double dueGameTime;
+        std::function<void()> callback;
+    };
+    std::vector<TimedCallback> timedOutsideCallbacks_;
 };
 
 }  // namespace eng

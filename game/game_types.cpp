@@ -10,6 +10,7 @@
 #include "game/player/simple_player_entity.h"
 #include "game/progression/mission_system.h"
 #include "game/progression/zone_system.h"
+#include "game/services/ads_manager_system.h"
 #include "game/services/services_types.h"
 #include "game/skins/skin_registration.h"
 #include "game/skins/skin_system.h"
@@ -45,6 +46,7 @@ void RegisterAllEvents(eng::EventLog& log) {
     ZoneSystem::RegisterEvents(log);
     quellon::Skins::SkinSystem::RegisterEvents(log);
     Store::StoreSystem::RegisterEvents(log);
+    ProjectInitializer::AdsManagerSystem::RegisterEvents(log);
 }
 
 }  // namespace quellon::Vantrel

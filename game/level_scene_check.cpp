@@ -17,6 +17,7 @@
 #include "game/gameplay/shooter.h"
 #include "game/gameplay/trampoline.h"
 #include "game/gameplay/water_slide.h"
+#include "game/scene_file_paths.h"
 #include "game/skins/shooter_skin_check.h"
 
 namespace quellon::Vantrel {
@@ -24,29 +25,6 @@ namespace quellon::Vantrel {
 namespace {
 
 constexpr const char* kLevelControllerType = "quellon.LevelController";
-
-// The JSON path of the first component entry of `type` written in the scene file itself.
-std::string PathOfComponent(const nlohmann::json& objects, const std::string& path, const std::string& type) {
-    if (!objects.is_array()) return "";
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        const nlohmann::json& object = objects[i];
-        const std::string objectPath = eng::JsonChild(path, i);
-        if (const auto components = object.find("components");
-            components != object.end() && components->is_array()) {
-            for (std::size_t j = 0; j < components->size(); ++j) {
-                const nlohmann::json& entry = (*components)[j];
-                if (entry.is_object() && entry.value("type", "") == type)
-                    return eng::JsonChild(eng::JsonChild(objectPath, "components"), j);
-            }
-        }
-        if (const auto children = object.find("children"); children != object.end()) {
-            const std::string found =
-                PathOfComponent(*children, eng::JsonChild(objectPath, "children"), type);
-            if (!found.empty()) return found;
-        }
-    }
-    return "";
-}
 
 // The JSON path of the first object entry called `name` in the scene file itself, else "/objects".
 std::string PathOfObject(const nlohmann::json& objects, const std::string& path, const std::string& name) {
@@ -151,10 +129,10 @@ void CheckLevel(eng::Catalogue& catalogue, const Gameplay::Skins::ShooterSkinChe
         throw eng::DataError(file, "/objects", "a level scene needs a quellon.Hoop (the \"Hoop\" template)");
 
     const LevelController& level = *controllers.front();
-    const std::string fields =
-        eng::JsonChild(PathOfComponent(catalogue.ReadScene(name).json.value("objects", nlohmann::json()),
-                                       "/objects", kLevelControllerType),
-                       "fields");
+    const std::string fields = eng::JsonChild(
+        ComponentPathInSceneFile(catalogue.ReadScene(name).json.value("objects", nlohmann::json()),
+                                 "/objects", kLevelControllerType),
+        "fields");
     if (!level.initialShotReceiver)
         throw eng::DataError(file, eng::JsonChild(fields, "initialShotReceiver"),
                              "the shooter who holds the ball at the start must be set");

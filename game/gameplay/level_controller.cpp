@@ -135,6 +135,12 @@ void LevelController::Initialize() {
     dunkController->Initialize(gameSettings->DunkControllerSettings(), *hoop);
 }
 
+void LevelController::OnFirstFrame() {
+    // The facade keeps it to once a run, and to after the SDK's start-up.
+    if (ProjectInitializer::AdsManagerSystem* ads = Vantrel::Init::GameSystems::AdsManagerSystem())
+        ads->ShowBannerAd();
+}
+
 void LevelController::OnFrame() {
     if (playerControls) playerControls->Update(eng::Time::Delta());
     // After the controls: a tap this frame reads the bar as the last frame left it.

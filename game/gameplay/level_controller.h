@@ -50,6 +50,7 @@ class LevelController : public eng::Component {
 
   protected:
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnFrame() override;
     void OnDisable() override;
 

@@ -2,6 +2,10 @@
 
 namespace quellon::Vantrel::Support::RemoteConfig {
 
+void RemoteConfigBase::Initialize(bool /*isUpdatingCache*/, int /*cacheInvalidation*/) {
+    Done(false);
+}
+
 bool RemoteConfigBase::TryGetValue(const std::string& /*id*/, std::string& value) const {
     value.clear();
     return false;

@@ -3,6 +3,7 @@
 #include "engine/data/type_registry.h"
 #include "game/services/analytics_settings.h"
 #include "game/services/inspector_parameter_holder.h"
+#include "game/services/remote_loading_controller.h"
 
 void RegisterServicesTypes(eng::TypeRegistry& types) {
     using quellon::Vantrel::Support::AnalyticsSettings;
@@ -28,4 +29,6 @@ void RegisterServicesTypes(eng::TypeRegistry& types) {
         .Field("value", &Entry::value);
     types.Component<InspectorParameterHolder>("quellon.Vantrel.Support.Parameters.InspectorParameterHolder")
         .Field("parameters", &InspectorParameterHolder::parameters);
+    types.Component<quellon::Vantrel::Support::RemoteLoadingController>(
+        "quellon.Vantrel.Support.RemoteLoadingController");
 }

@@ -4,6 +4,8 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/time/time.h"
 #include "platform/publisher/ab_test_source.h"
 
 namespace eng::platform {
@@ -17,6 +19,14 @@ std::vector<std::pair<std::string, std::string>>& RunOverrides() {
 
 void LoggingPublisherSdk::SetRunOverrides(std::vector<std::pair<std::string, std::string>> overrides) {
     RunOverrides() = std::move(overrides);
+}
+
+void LoggingPublisherSdk::Start(eng::Engine& engine) {
+    engine.PostOutsideCallbackAt(Time::GameTime() + settings_.initializationDelay, [this] {
+        initialized_ = true;
+        Log::Info("[PublisherSdk] Start-up finished");
+        RaiseInitializationFinished();
+    });
 }
 
 void LoggingPublisherSdk::InitializeABTest() {
@@ -37,6 +47,49 @@ void LoggingPublisherSdk::GameFinished(bool levelComplete, int score, std::strin
     Log::Info("[PublisherSdk] Game finished: level " + std::string(level) + ", complete " +
               Text::Bool(levelComplete) + ", score " + Text::Int(score) + ", " +
               ToJson(properties).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+void LoggingPublisherSdk::ShowBanner() {
+    Log::Info("[PublisherSdk] Show banner");
+}
+
+void LoggingPublisherSdk::HideBanner() {
+    Log::Info("[PublisherSdk] Hide banner");
+}
+
+void LoggingPublisherSdk::ShowInterstitial() {
+    Log::Info("[PublisherSdk] Show interstitial");
+}
+
+bool LoggingPublisherSdk::IsRewardedVideoAvailable() const {
+    return settings_.rewarded != RewardedOutcome::Unavailable;
+}
+
+void LoggingPublisherSdk::ShowRewardedVideo(std::function<void(bool watched)> done) {
+    const bool watched = settings_.rewarded == RewardedOutcome::Watched;
+    const char* outcome = watched                                          ? "watched"
+                          : settings_.rewarded == RewardedOutcome::Skipped ? "skipped"
+                                                                           : "unavailable";
+    Log::Info(std::string("[PublisherSdk] Rewarded video: ") + outcome);
+    eng::Engine::Current().PostOutsideCallback([done = std::move(done), watched] {
+        if (done) done(watched);
+    });
+}
+
+void LoggingPublisherSdk::IsPrivacyRegulationApplicable(std::function<void(bool applicable)> answer) {
+    const bool applicable = settings_.privacyRegulationApplicable;
+    Log::Info("[PublisherSdk] Privacy regulation applicable: " + Text::Bool(applicable));
+    eng::Engine::Current().PostOutsideCallback([answer = std::move(answer), applicable] {
+        if (answer) answer(applicable);
+    });
+}
+
+void LoggingPublisherSdk::ShowPrivacySettings() {
+    Log::Info("[PublisherSdk] Show privacy settings");
+}
+
+void LoggingPublisherSdk::ShowConsentDebugger() {
+    Log::Info("[PublisherSdk] Show consent debugger");
 }
 
 }  // namespace eng::platform

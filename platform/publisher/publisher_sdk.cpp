@@ -18,4 +18,14 @@ void PublisherSdk::Install(PublisherSdk* sdk) {
     installedSdk = sdk;
 }
 
+eng::Subscription PublisherSdk::SubscribeInitializationFinished(std::function<void()> handler,
+                                                                eng::WeakObject owner) {
+    return initializationFinished_.Subscribe(std::move(handler), owner);
+}
+
+eng::Subscription PublisherSdk::SubscribeInitializationFinished(std::function<void()> handler,
+                                                                std::weak_ptr<const void> owner) {
+    return initializationFinished_.Subscribe(std::move(handler), std::move(owner));
+}
+
 }  // namespace eng::platform

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/run_game.h"
@@ -291,6 +293,69 @@ TEST(CheckContentTest, TheEnglishTextsMustExist) {
     EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_THAT(run.output, HasSubstr("text/en.json: missing: the English texts must exist"));
 }
+
+}  // namespace
+}  // namespace check_content_test
+
+namespace check_content_test {
+namespace {
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Replaces the one occurrence of `from` in the file, which must be there.
+void ReplaceIn(const std::filesystem::path& file, const std::string& from, const std::string& to) {
+    std::string text = ReadText(file);
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+struct FirstLevelSetUp {
+    const char* name;
+    bool loadLevelOnStart;
+    bool controllerInMain;
+    const char* expected;
+};
+
+// Both would set up two levels at once; neither leaves the game on its loading screen for ever.
+const FirstLevelSetUp kFirstLevelSetUps[] = {
+    {"Both", true, true,
+     "loadLevelOnStart is on while scenes/Main.scene.json holds a "
+     "quellon.Vantrel.Support.RemoteLoadingController: both would set up the first level"},
+    {"Neither", false, false,
+     "loadLevelOnStart is off and scenes/Main.scene.json holds no "
+     "quellon.Vantrel.Support.RemoteLoadingController: nothing would set up the first level"},
+};
+
+class FirstLevelSetUpTest : public ::testing::TestWithParam<FirstLevelSetUp> {};
+
+TEST_P(FirstLevelSetUpTest, OnlyOneOfScenesAndTheLoadingControllerMaySetUpTheFirstLevel) {
+    const FirstLevelSetUp& setUp = GetParam();
+    testsupport::TempDir content;
+    std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);
+    if (setUp.loadLevelOnStart)
+        ReplaceIn(content.Path() / "scenes/Init.scene.json", R"("loadLevelOnStart": false)",
+                  R"("loadLevelOnStart": true)");
+    if (!setUp.controllerInMain)
+        ReplaceIn(content.Path() / "scenes/Main.scene.json",
+                  "quellon.Vantrel.Support.RemoteLoadingController", "quellon.Vantrel.Audio.VantrelSfx");
+
+    const RunResult run = CheckContent(content.Path());
+
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_THAT(
+        run.output,
+        HasSubstr("scenes/Init.scene.json: /objects/0/children/2/components/0/fields/loadLevelOnStart: " +
+                  std::string(setUp.expected)));
+    EXPECT_THAT(run.output, HasSubstr(", 1 fault\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstLevelSetUpTest, ::testing::ValuesIn(kFirstLevelSetUps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace check_content_test

@@ -156,6 +156,8 @@ TEST(HeadlessRunnerTest, BadCommandLineIsAUsageError) {
         {"--report", "--report"},
         {"--audio-out", "--audio-out"},
         {"--autoplay --script s.input", "--autoplay and --script"},
+        {"--rewarded maybe", "'maybe'"},
+        {"--sdk-init-delay -1", "--sdk-init-delay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -280,11 +282,30 @@ TEST(HeadlessRunnerTest, AnAudioCaptureThatCannotBeWrittenIsAUsageErrorNamingIt)
     EXPECT_NE(run.output.find(wav.string()), std::string::npos) << run.output;
 }
 
+// The stand-in's start-up ends at its delay of game time (1.5 s unless given), at 60 frames a second.
+TEST(HeadlessRunnerTest, ThePublisherStandInFinishesItsStartUpAfterTheDelayGiven) {
+    struct Case {
+        const char* arguments;
+        bool finished;
+    };
+    for (const Case& c :
+         {Case{"--sdk-init-delay 0.25 --frames 20", true}, Case{"--sdk-init-delay 0.5 --frames 20", false},
+          Case{"--frames 80", false}, Case{"--frames 100", true}}) {
+        SCOPED_TRACE(c.arguments);
+        testsupport::TempDir data;
+        const RunResult run = RunGame("--headless --data-dir " + data.Path().string() + " " + c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("[PublisherSdk] Start-up finished") != std::string::npos, c.finished)
+            << run.output;
+    }
+}
+
 TEST(HeadlessRunnerTest, TheRunsABFlagsGoOverTheLocalOverrideFile) {
     testsupport::TempDir data;
     data.Write("abtest.json",
                R"({ "ABTestGAName": "Local", "DifficultParameters": true, "FSBeforeWinScreen": true })");
-    const RunResult run = RunGame("--headless --frames 1 --data-dir " + data.Path().string() +
+    // The loading controller asks for the record about 2 s in.
+    const RunResult run = RunGame("--headless --frames 150 --data-dir " + data.Path().string() +
                                   " --ab FSBeforeWinScreen=false --ab FailWhenObjectiveNotComplete=true");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[PublisherSdk] A/B test Local: DifficultParameters True, "

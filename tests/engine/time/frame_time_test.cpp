@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/errors.h"
 
@@ -166,6 +167,33 @@ TEST(FrameTimeTest, FixedStepsRunOnGameTime) {
                       journal.end());
         EXPECT_NEAR(static_cast<int>(journal.size()), c.expectedSteps, 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A timed outside callback waits for game time, not real time: slow motion and a stall hold it back.
+TEST(FrameTimeTest, ATimedOutsideCallbackArrivesAtTheFirstFrameWhoseGameTimeReachedIt) {
+    TestWorld world;
+    std::vector<std::string> journal;
+    world.Engine().PostOutsideCallbackAt(
+        0.25, [&] { journal.push_back("at 0.25 @" + std::to_string(eng::Time::FrameCount())); });
+    world.Engine().PostOutsideCallbackAt(
+        0.1, [&] { journal.push_back("at 0.1 @" + std::to_string(eng::Time::FrameCount())); });
+    world.Engine().PostOutsideCallbackAt(0.1, [&] { journal.push_back("second at 0.1"); });
+    world.Step(1, 0.05);
+    EXPECT_TRUE(journal.empty());
+    world.Step(1, 0.05);
+    world.Engine().PostOutsideCallback([&] { journal.push_back("plain"); });
+    eng::Time::SetScale(0.5f);
+    world.Step(1, 0.1);  // game time 0.15
+    world.Step(1, 0.1);  // 0.2
+    world.Step(1, 0.1);  // 0.25
+    EXPECT_EQ(journal, (std::vector<std::string>{"at 0.1 @2", "second at 0.1", "plain", "at 0.25 @5"}));
+    world.Engine().PostOutsideCallbackAt(10.0, [&] { journal.push_back("never"); });
+    world.Engine().DeliverOutsideCallbacks();
+    EXPECT_EQ(journal.size(), 4u) << "shutting down delivers only what is due";
 }
 
 }  // namespace

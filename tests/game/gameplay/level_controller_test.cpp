@@ -20,6 +20,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/events/subscription.h"
 #include "engine/object/world.h"
+#include "engine/time/time.h"
 #include "game/gameplay/ball.h"
 #include "game/gameplay/blocker.h"
 #include "game/gameplay/dunk_controller_settings.h"
@@ -175,6 +176,29 @@ void ShotClock(LevelController& level) {
     Shooter::OnShotTimerExceeded.Raise(*level.initialShotReceiver);
 }
 
+int BannersShown(const testsupport::FakePublisherSdk& sdk) {
+    const auto operations = sdk.Operations();
+    return static_cast<int>(std::count(operations.begin(), operations.end(), "ShowBanner"));
+}
+
+// The SDK's start-up ends only once the first level is in play, after the loading controller stopped
+// waiting for it; the banner comes with a level controller's first frame, once a run.
+TEST_F(LevelControllerTest, ALevelStartedBeforeTheSdkIsReadyGetsNoBannerTheNextOneDoesAndOnlyOnce) {
+    PlayToFirstPossession();
+    sdk.FinishInitializationAt(world.Engine(), eng::Time::GameTime());
+    world.Step();
+    ASSERT_TRUE(Vantrel::Init::GameSystems::AdsManagerSystem()->isInitialized);
+    EXPECT_EQ(BannersShown(sdk), 0);
+
+    Score(Level());
+    ASSERT_TRUE(world.RunUntil([this] { return Saw("OnLevelStarted 1"); }, 60 * 10));
+    EXPECT_EQ(BannersShown(sdk), 1);
+    Score(Level());
+    ASSERT_TRUE(world.RunUntil([this] { return Saw("OnLevelStarted 2"); }, 60 * 10));
+    EXPECT_EQ(BannersShown(sdk), 1);
+    EXPECT_TRUE(Vantrel::Init::GameSystems::AdsManagerSystem()->isBannerAdActive);
+}
+
 class LevelEndingTest : public LevelControllerTest, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(LevelEndingTest, EndsTheLevelOnceThroughThePlayerWhoReportsToThePublisherHubFrameworkThenAnalytics) {
@@ -230,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelControllerTest, AScoreWithTheMissionIncompleteFailsTheLevelWhenTheFlagIsOn) {
-    Sorrel::Configs::ABTestRemoteConfig::Current().FailWhenObjectiveNotComplete = true;
+    sdk.abTest.FailWhenObjectiveNotComplete = true;
     PlayToFirstPossession();
     testsupport::GiveEveryLevelAMission(false);
     journal.clear();
@@ -240,7 +264,7 @@ TEST_F(LevelControllerTest, AScoreWithTheMissionIncompleteFailsTheLevelWhenTheFl
 }
 
 TEST_F(LevelControllerTest, AScoreWithTheMissionCompleteWinsWhenTheFlagIsOn) {
-    Sorrel::Configs::ABTestRemoteConfig::Current().FailWhenObjectiveNotComplete = true;
+    sdk.abTest.FailWhenObjectiveNotComplete = true;
     PlayToFirstPossession();
     testsupport::GiveEveryLevelAMission(true);
     journal.clear();
@@ -349,7 +373,7 @@ class DifficultyTest : public LevelControllerTest, public ::testing::WithParamIn
 
 TEST_P(DifficultyTest, TheRemoteFlagPicksTheAimSet) {
     const bool difficult = GetParam();
-    Sorrel::Configs::ABTestRemoteConfig::Current().DifficultParameters = difficult;
+    sdk.abTest.DifficultParameters = difficult;
     PlayToFirstPossession();
     const ShotController& shots = *Level().GetShotController();
     Shooter* b = nullptr;

@@ -61,7 +61,8 @@ class LevelCycleStandInTest : public ::testing::Test {
 };
 
 TEST_F(LevelCycleStandInTest, PlaysTheNextLevelAfterASuccessAndTheSameAfterAFailure) {
-    world.Step(110);
+    // The shipped start-up delay is 1 s.
+    world.Step(50);
     EXPECT_THAT(loaded, ElementsAre("Init")) << "Main waits for the start-up delay";
 
     ASSERT_TRUE(world.RunUntil([this] { return events.Log().size() >= 19; }, 60 * 60));
