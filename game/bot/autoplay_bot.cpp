@@ -121,6 +121,7 @@ void AutoplayBot::Poll(std::int64_t /*frame*/, eng::InputFrame& out) {
         tapping_ = false;
         return;
     }
+    if (phase_ == Phase::Waiting && panels_.Poll(out)) return;
     const DunkController* dunk = level != nullptr ? level->GetDunkController() : nullptr;
     if (phase_ == Phase::Waiting && dunk != nullptr && holder != nullptr &&
         holder->_ShooterType() == Shooter::ShooterType::Dunker) {

@@ -5,6 +5,7 @@
 #include "engine/input/input_source.h"
 #include "engine/math/vector.h"
 #include "engine/object/object.h"
+#include "game/bot/panel_bot.h"
 
 namespace quellon {
 class DunkController;
@@ -26,9 +27,12 @@ struct AutoplaySettings {
     // comes late by up to (1 - skill) * maxTapLateSeconds of real time.
     float tapCentreDistance = 0.1f;
     float maxTapLateSeconds = 0.25f;
+    // Between levels.
+    PanelBotSettings panels{};
 };
 
-// Plays levels through the input path like a finger: once a shooter may throw (a slide rider once his
+// Plays levels through the input path like a finger. Between levels (and whenever a panel asks) the
+// panel bot presses the panels' buttons. In a level, once a shooter may throw (a slide rider once his
 // ride has started), it picks where to pass (the hoop when in range, ahead and clear of obstacles and
 // blockers, otherwise the shooter or the trampoline's bounce ahead that gets nearest the hoop on a clear
 // line: a slide rider by the end of his slide), works out the horizontal drag that turns the aim there,
@@ -55,6 +59,7 @@ class AutoplayBot final : public eng::IInputSource {
     static eng::Vec2 TapPoint();
 
     AutoplaySettings settings_;
+    PanelBot panels_;
     eng::Ref<LevelController> level_;
     eng::Ref<Shooter> holder_;   // the shooter the gesture under way is for
     eng::Ref<Shooter> thrower_;  // released for; not aimed for again while it still holds the ball

@@ -4,6 +4,7 @@
 #include "game/ui/dunk_bar_ui_continuous_tap.h"
 #include "game/ui/dunk_bar_ui_tap_timing.h"
 #include "game/ui/level_panel.h"
+#include "game/ui/start_panel.h"
 
 namespace quellon::ProjectInitializer::UI {
 
@@ -22,6 +23,8 @@ void RegisterUiTypes(eng::TypeRegistry& types) {
         .Field("dunkTapTutorial", &DunkBarUIContinuousTap::dunkTapTutorial)
         .Field("tapTutorialActiveDuration", &DunkBarUIContinuousTap::tapTutorialActiveDuration)
         .Field("barFillSmootheningDuration", &DunkBarUIContinuousTap::barFillSmootheningDuration);
+    types.Component<Vantrel::UI::StartPanel>("quellon.Vantrel.UI.StartPanel")
+        .Field("progressBar", &Vantrel::UI::StartPanel::progressBar);
     types.Component<LevelPanel>("quellon.ProjectInitializer.UI.LevelPanel")
         .Field("dunkBarUITapTiming", &LevelPanel::dunkBarUITapTiming);
 }
