@@ -49,7 +49,7 @@ std::optional<CommandLineError> ParseABOverride(const std::string& text, RunOpti
 const char* Usage() {
     return "usage: vantrel [--headless] [--levels N] [--frames N] [--level I] [--autoplay] [--bot-skill X]\n"
            "               [--seed S] [--dt S] [--screen WxH] [--render-scale F] [--ab NAME=VALUE]...\n"
-           "               [--sdk-init-delay S] [--rewarded watched|skipped|unavailable] "
+           "               [--sdk-init-delay S] [--rewarded watched|skipped|unavailable|alternate] "
            "[--privacy-applicable]\n"
            "               [--script FILE] [--events FILE] [--report FILE] [--audio-out FILE] [--data-dir "
            "DIR]\n"
@@ -132,12 +132,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
         ->capture_default_str();
     std::string rewarded = "watched";
     cli.add_option("--rewarded", rewarded,
-                   "What every rewarded video comes to: watched (to its reward), skipped, or unavailable "
-                   "(none to show)")
+                   "What every rewarded video comes to: watched (to its reward), skipped, unavailable "
+                   "(none to show), or alternate (watched, skipped, watched, ...)")
         ->type_name("OUTCOME")
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {
-                return text == "watched" || text == "skipped" || text == "unavailable"
+                return text == "watched" || text == "skipped" || text == "unavailable" || text == "alternate"
                            ? ""
                            : "needs watched, skipped or unavailable, not '" + text + "'";
             },
@@ -221,9 +221,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
     if (!std::isfinite(options.frameStep))
         return CommandLineError{"--dt needs a finite number of seconds above 0"};
     using RewardedOutcome = eng::platform::LoggingPublisherSdk::RewardedOutcome;
-    options.publisher.rewarded = rewarded == "watched"   ? RewardedOutcome::Watched
-                                 : rewarded == "skipped" ? RewardedOutcome::Skipped
-                                                         : RewardedOutcome::Unavailable;
+    options.publisher.rewarded = rewarded == "watched"     ? RewardedOutcome::Watched
+                                 : rewarded == "skipped"   ? RewardedOutcome::Skipped
+                                 : rewarded == "alternate" ? RewardedOutcome::Alternate
+                                                           : RewardedOutcome::Unavailable;
     for (const std::string& text : abOverrides) {
         if (auto error = ParseABOverride(text, options)) return *error;
     }

@@ -66,10 +66,12 @@ bool LoggingPublisherSdk::IsRewardedVideoAvailable() const {
 }
 
 void LoggingPublisherSdk::ShowRewardedVideo(std::function<void(bool watched)> done) {
-    const bool watched = settings_.rewarded == RewardedOutcome::Watched;
-    const char* outcome = watched                                          ? "watched"
-                          : settings_.rewarded == RewardedOutcome::Skipped ? "skipped"
-                                                                           : "unavailable";
+    const bool alternateWatched = rewardedShown_++ % 2 == 0;
+    const bool watched = settings_.rewarded == RewardedOutcome::Watched ||
+                         (settings_.rewarded == RewardedOutcome::Alternate && alternateWatched);
+    const char* outcome = watched                                              ? "watched"
+                          : settings_.rewarded == RewardedOutcome::Unavailable ? "unavailable"
+                                                                               : "skipped";
     Log::Info(std::string("[PublisherSdk] Rewarded video: ") + outcome);
     eng::Engine::Current().PostOutsideCallback([done = std::move(done), watched] {
         if (done) done(watched);

@@ -22,7 +22,8 @@ namespace eng::platform {
 // controller's time-out, as it would with an SDK that cannot start.
 class LoggingPublisherSdk final : public PublisherSdk {
   public:
-    enum class RewardedOutcome { Watched, Skipped, Unavailable };
+    // Alternate: watched, skipped, watched, … — one run then shows both ends of every offer.
+    enum class RewardedOutcome { Watched, Skipped, Unavailable, Alternate };
 
     struct Settings {
         // Game seconds from Start to the end of the start-up. A subscriber who comes after it is not told,
@@ -61,6 +62,7 @@ class LoggingPublisherSdk final : public PublisherSdk {
   private:
     Settings settings_;
     bool initialized_ = false;
+    int rewardedShown_ = 0;
 };
 
 }  // namespace eng::platform

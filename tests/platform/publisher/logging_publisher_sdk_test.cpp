@@ -99,6 +99,18 @@ TEST_P(LoggingRewardedVideoTest, AnswersByItsSettingAtTheNextOutsideCallbackPoin
     EXPECT_TRUE(log.Contains(rewarded.logLine, LogLevel::Info));
 }
 
+TEST(LoggingPublisherSdkTest, AlternateAnswersWatchedThenSkippedInTurn) {
+    testsupport::TestWorld world;
+    LoggingPublisherSdk sdk({.rewarded = LoggingPublisherSdk::RewardedOutcome::Alternate});
+    std::vector<bool> answers;
+    EXPECT_TRUE(sdk.IsRewardedVideoAvailable());
+    for (int i = 0; i < 3; ++i) {
+        sdk.ShowRewardedVideo([&](bool watched) { answers.push_back(watched); });
+        world.Step();
+    }
+    EXPECT_EQ(answers, (std::vector<bool>{true, false, true}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Outcomes, LoggingRewardedVideoTest, ::testing::ValuesIn(kRewardedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
