@@ -1,6 +1,7 @@
 #include "game/ui/ui_types.h"
 
 #include "engine/data/type_registry.h"
+#include "game/ui/animator_state_labels.h"
 #include "game/ui/currency_counter_element.h"
 #include "game/ui/currency_counter_panel.h"
 #include "game/ui/dunk_bar_ui_continuous_tap.h"
@@ -31,6 +32,11 @@ void RegisterUiTypes(eng::TypeRegistry& types) {
         .Field("dunkTapTutorial", &DunkBarUIContinuousTap::dunkTapTutorial)
         .Field("tapTutorialActiveDuration", &DunkBarUIContinuousTap::tapTutorialActiveDuration)
         .Field("barFillSmootheningDuration", &DunkBarUIContinuousTap::barFillSmootheningDuration);
+    types.Record<Vantrel::UI::AnimatorStateLabels::Label>("quellon.Vantrel.UI.AnimatorStateLabels.Label")
+        .Field("state", &Vantrel::UI::AnimatorStateLabels::Label::state)
+        .Field("label", &Vantrel::UI::AnimatorStateLabels::Label::label);
+    types.Component<Vantrel::UI::AnimatorStateLabels>("quellon.Vantrel.UI.AnimatorStateLabels")
+        .Field("labels", &Vantrel::UI::AnimatorStateLabels::labels);
     types.Component<Window>("quellon.ProjectInitializer.UI.Window")
         .Field("loadUIOnStart", &Window::loadUIOnStart);
     types.Component<HomePanel>("quellon.ProjectInitializer.UI.HomePanel")

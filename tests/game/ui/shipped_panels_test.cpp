@@ -173,5 +173,30 @@ TEST(ShippedPanelsTest, TheLevelPanelsAnimatorsHaveEveryStateThePanelPlays) {
     }
 }
 
+TEST(ShippedPanelsTest, AFeedbackShowsItsLabelWhileItsStatePlaysOnce) {
+    testsupport::ShippedContent content;
+    testsupport::TestWorld world;
+    const auto& panel = *eng::Instantiate("LevelPanel").GetComponent<LevelPanel>();
+    eng::Animator& feedback = *panel.popUpFeedbackAnimator;
+    const eng::SceneObject& root = feedback.GetObject();
+    const auto shown = [&root] {
+        std::string names;
+        for (const auto& child : root.Children())
+            if (child->ActiveSelf()) names += child->Name();
+        return names;
+    };
+    world.Step();
+    EXPECT_EQ(shown(), "");
+
+    feedback.Play("AmazingDunk");
+    world.Step();
+    EXPECT_EQ(shown(), "AmazingDunk");
+    feedback.Play("GoodShot");
+    world.Step();
+    EXPECT_EQ(shown(), "GoodShot") << "a new state replaces the label";
+    world.Step(60);
+    EXPECT_EQ(shown(), "") << "gone once played through";
+}
+
 }  // namespace
 }  // namespace quellon::ui_testing
