@@ -149,6 +149,19 @@ TEST(ShippedPanelsTest, EveryPanelTemplateLoadsWithEveryReferenceBound) {
     EXPECT_EQ(world.World().EscapedCount(), 0) << world.World().FirstEscaped();
 }
 
+TEST(ShippedPanelsTest, PanelsOverPlayTakeNoPressesButOnTheirButtons) {
+    testsupport::ShippedContent content;
+    testsupport::TestWorld world;
+    for (const char* resource : {"LevelPanel", "TutorialPanel"}) {
+        SCOPED_TRACE(resource);
+        const eng::SceneObject& made = eng::Instantiate(resource);
+        for (const eng::ui::Image* image : made.GetComponentsInChildren<eng::ui::Image>(true)) {
+            const bool button = image->GetObject().GetComponent<eng::ui::Button>() != nullptr;
+            EXPECT_TRUE(button || !image->raycastTarget) << image->GetObject().Name();
+        }
+    }
+}
+
 TEST(ShippedPanelsTest, TheLevelPanelsAnimatorsHaveEveryStateThePanelPlays) {
     testsupport::ShippedContent content;
     testsupport::TestWorld world;
