@@ -25,12 +25,10 @@ class Window : public eng::Component, public Commons::UI::IWindow {
     void PanelClosed(Panel& panel) override;
     void PanelOpened(Panel& panel) override;
 
-    // Open window-linked panels, the latest opening last.
-    const std::vector<eng::Ref<Panel>>& PanelStack() const { return panelStack; }
-
     // Designer-set.
     bool loadUIOnStart = false;
 
+    // Open window-linked panels, the latest opening last.
     std::vector<eng::Ref<Panel>> panelStack;
     eng::Ref<Panel> homePanel;
     eng::Ref<Panel> startPanel;

@@ -109,7 +109,7 @@ class PanelWindowTest : public ::testing::Test {
     static ProbePanel& Probe(const eng::Ref<Panel>& panel) { return dynamic_cast<ProbePanel&>(*panel.Get()); }
     static std::vector<std::string> StackNames(const Window& window) {
         std::vector<std::string> names;
-        for (const eng::Ref<Panel>& panel : window.PanelStack())
+        for (const eng::Ref<Panel>& panel : window.panelStack)
             names.push_back(panel->GetObject().Name());
         return names;
     }
@@ -200,7 +200,7 @@ TEST_F(PanelWindowTest, TheBackKeyGoesToTheTopPanelAndWithNoPanelOpenSavesAndQui
     EXPECT_EQ(Probe(window.homePanel).backPresses, 1) << "only on the frame the key goes down";
 
     window.homePanel->Close();
-    ASSERT_TRUE(window.PanelStack().empty());
+    ASSERT_TRUE(window.panelStack.empty());
     PressBack();
     EXPECT_TRUE(Saved());
     EXPECT_TRUE(eng::Application::QuitRequested());
