@@ -14,6 +14,7 @@
 #include "commons/data/common_data.h"
 #include "commons/data/persistence.h"
 #include "commons/utility/debug_wrapper.h"
+#include "engine/core/application.h"
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -205,7 +206,8 @@ int RunHeadless(const RunOptions& options, Frontend* frontend) {
         };
         // A level run stops at the first escaped exception: its level may never end.
         const auto failed = [&] { return options.levels && engine.GetWorld().EscapedCount() > 0; };
-        while (!levelsDone() && frame < frameCap && !failed()) {
+        // The back key with no panel open quits the game.
+        while (!levelsDone() && frame < frameCap && !failed() && !eng::Application::QuitRequested()) {
             ++frame;
             double delta = script ? script->DeltaFor(frame) : options.frameStep;
             if (frontend && !frontend->BeginFrame(engine, frame, delta)) break;
@@ -213,7 +215,7 @@ int RunHeadless(const RunOptions& options, Frontend* frontend) {
             engine.Step();
             if (frontend) frontend->EndFrame(engine);
         }
-        if (options.levels && !levelsDone() && !failed()) {
+        if (options.levels && !levelsDone() && !failed() && !eng::Application::QuitRequested()) {
             std::cerr << "vantrel: the --frames cap of " << frameCap << " frames was reached after "
                       << levelReport.ResultsAnnounced() << " of " << *options.levels << " levels\n";
             capReached = true;

@@ -12,6 +12,7 @@
 #include "commons/player/player_types.h"
 #include "commons/pool/pool_types.h"
 #include "commons/timer/timer_types.h"
+#include "commons/ui/panel.h"
 #include "commons/ui/ui_types.h"
 #include "commons/utility/debug_types.h"
 #include "commons/utility/utility_types.h"
@@ -37,6 +38,7 @@ void RegisterTypes(eng::TypeRegistry& types) {
 void RegisterEvents(eng::EventLog& log) {
     Levels::LevelEvents::RegisterEvents(log);
     Player::PlayerEntity::RegisterEvents(log);
+    UI::Panel::RegisterEvents(log);
 }
 
 }  // namespace quellon::Commons

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "commons/ui/window_interface.h"
+#include "engine/events/event_log.h"
 #include "engine/object/scene_object.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/rect_node.h"
@@ -18,6 +19,11 @@ eng::Routine RunAfter(std::function<void()> callback, float delay) {
 
 }  // namespace
 
+void Panel::RegisterEvents(eng::EventLog& log) {
+    log.Register("Panel.OnPanelOpened", OnPanelOpened, "panel");
+    log.Register("Panel.OnPanelClosed", OnPanelClosed, "panel");
+}
+
 void Panel::Initialize(Panel* previousPanel, IWindow* owningWindow) {
     go = &GetObject();
     rectTM = GetObject().GetComponent<eng::ui::RectNode>();
@@ -31,11 +37,13 @@ void Panel::Open() {
     isOpen = true;
     if (eng::SceneObject* own = go.Get()) own->SetActive(true);
     OnOpened();
+    OnPanelOpened.Raise(*this);
 }
 
 void Panel::Close() {
     if (eng::SceneObject* own = go.Get()) own->SetActive(false);
     OnClosed();
+    OnPanelClosed.Raise(*this);
 }
 
 void Panel::OnOpened() {

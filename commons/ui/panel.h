@@ -5,13 +5,12 @@
 #include "engine/events/event.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
+#include "engine/ui/rect_node.h"
 
 namespace eng {
+class EventLog;
 class SceneObject;
-}
-namespace eng::ui {
-class RectNode;
-}
+}  // namespace eng
 
 namespace quellon::Commons::UI {
 
@@ -24,11 +23,16 @@ class IWindow;
 // base's to show or hide the object and report to the window.
 class Panel : public eng::Component {
   public:
+    // Every panel's opening and closing, with or without a window, for a recording run's log.
+    static inline eng::Event<Panel&> OnPanelOpened;
+    static inline eng::Event<Panel&> OnPanelClosed;
+    static void RegisterEvents(eng::EventLog& log);
+
     // Remembers the object, its rect node, the window and the previous panel, and hides the object.
     virtual void Initialize(Panel* previous, IWindow* window);
-    // Marks it open, shows the object, then OnOpened.
+    // Marks it open, shows the object, then OnOpened; OnPanelOpened last.
     virtual void Open();
-    // Hides the object, then OnClosed.
+    // Hides the object, then OnClosed; OnPanelClosed last.
     virtual void Close();
     // Tells the window the panel opened.
     virtual void OnOpened();

@@ -4,6 +4,7 @@
 
 #include "engine/object/component.h"
 #include "engine/object/object.h"
+#include "engine/object/scene_object.h"
 
 namespace eng::ui {
 class RectNode;

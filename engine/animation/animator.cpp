@@ -170,6 +170,11 @@ const std::string& Animator::CurrentState(int layer) const {
     return CurrentStateData(layer).name;
 }
 
+int Animator::CurrentStateIndex(int layer) const {
+    LayerData(layer);
+    return layers_[static_cast<std::size_t>(layer)].state;
+}
+
 float Animator::NormalizedTime(int layer) const {
     LayerData(layer);
     return layers_[static_cast<std::size_t>(layer)].normalizedTime;

@@ -50,6 +50,9 @@ class Animator final : public Component {
 
     // Where each layer is.
     const std::string& CurrentState(int layer = 0) const;
+    // The current state's place in the layer's list (AnimatorLayer::StateIndex): a check for a state
+    // without comparing names.
+    int CurrentStateIndex(int layer = 0) const;
     float NormalizedTime(int layer = 0) const;
     // Seconds, of the state as it blends now.
     float StateLength(int layer = 0) const;

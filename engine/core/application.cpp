@@ -5,6 +5,7 @@ namespace eng {
 namespace {
 
 int applicationTargetFrameRate = Application::kFrontEndPace;
+bool applicationQuitRequested = false;
 
 }  // namespace
 
@@ -14,6 +15,14 @@ int Application::TargetFrameRate() {
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     applicationTargetFrameRate = framesPerSecond;
+}
+
+void Application::Quit() {
+    applicationQuitRequested = true;
+}
+
+bool Application::QuitRequested() {
+    return applicationQuitRequested;
 }
 
 }  // namespace eng

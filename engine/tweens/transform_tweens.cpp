@@ -8,6 +8,7 @@
 
 #include "engine/core/random.h"
 #include "engine/math/scalar.h"
+#include "engine/tweens/shake_offsets.h"
 
 namespace eng::tween {
 
@@ -73,6 +74,8 @@ class ShakePositionTrack final : public Track {
     Vec3 from_{};
 };
 
+}  // namespace
+
 std::vector<Vec3> ShakeOffsets(float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
     const float seconds = duration > 0.0f && std::isfinite(duration) ? duration : 0.0f;
     const int jumps =
@@ -93,8 +96,6 @@ std::vector<Vec3> ShakeOffsets(float duration, Vec3 strength, int vibrato, float
     offsets.push_back(kZero3);
     return offsets;
 }
-
-}  // namespace
 
 Handle Move(Transform& transform, Vec3 worldPosition, float duration) {
     return To<Vec3>(

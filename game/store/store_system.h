@@ -123,6 +123,8 @@ class StoreSystem {
     // The store panel reports its initialisation; the store needs nothing from it.
     void HandleGUIInitialization() {}
 
+    // The record is there: OnStoreIsReady has been raised.
+    bool IsReady() const { return persistence != nullptr; }
     // The record shared with the save; null before the initial scene has loaded.
     Data::StorePersistence* Record() const { return persistence.get(); }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/events/event.h"
 #include "engine/object/component.h"
 
@@ -32,8 +30,6 @@ class PopupPanel : public eng::Component {
 
   private:
     void OnOpenTimerEnded();
-
-    std::string openTimerId_;
 };
 
 }  // namespace quellon

@@ -1,10 +1,26 @@
 #include "game/ui/ui_types.h"
 
+#include "engine/animation/animator.h"
 #include "engine/data/type_registry.h"
+#include "engine/object/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/text.h"
+#include "game/ui/animator_state_labels.h"
+#include "game/ui/currency_counter_element.h"
+#include "game/ui/currency_counter_panel.h"
 #include "game/ui/dunk_bar_ui_continuous_tap.h"
 #include "game/ui/dunk_bar_ui_tap_timing.h"
+#include "game/ui/home_panel.h"
+#include "game/ui/level_number_element.h"
+#include "game/ui/level_numbers_panel.h"
 #include "game/ui/level_panel.h"
+#include "game/ui/mission_panel.h"
+#include "game/ui/sfx_mute_control_button.h"
 #include "game/ui/start_panel.h"
+#include "game/ui/tutorial_panel.h"
+#include "game/ui/window.h"
 
 namespace quellon::ProjectInitializer::UI {
 
@@ -25,8 +41,69 @@ void RegisterUiTypes(eng::TypeRegistry& types) {
         .Field("barFillSmootheningDuration", &DunkBarUIContinuousTap::barFillSmootheningDuration);
     types.Component<Vantrel::UI::StartPanel>("quellon.Vantrel.UI.StartPanel")
         .Field("progressBar", &Vantrel::UI::StartPanel::progressBar);
+    types.Record<Vantrel::UI::AnimatorStateLabels::Label>("quellon.Vantrel.UI.AnimatorStateLabels.Label")
+        .Field("state", &Vantrel::UI::AnimatorStateLabels::Label::state)
+        .Field("label", &Vantrel::UI::AnimatorStateLabels::Label::label);
+    types.Component<Vantrel::UI::AnimatorStateLabels>("quellon.Vantrel.UI.AnimatorStateLabels")
+        .Field("labels", &Vantrel::UI::AnimatorStateLabels::labels);
+    types.Component<Window>("quellon.ProjectInitializer.UI.Window")
+        .Field("loadUIOnStart", &Window::loadUIOnStart);
+    types.Component<HomePanel>("quellon.ProjectInitializer.UI.HomePanel")
+        .Field("levelNumber", &HomePanel::levelNumber)
+        .Field("ownedCurrencyAmountTxt", &HomePanel::ownedCurrencyAmountTxt)
+        .Field("levelNumbersPanel", &HomePanel::levelNumbersPanel)
+        .Field("missionPanel", &HomePanel::missionPanel)
+        .Field("storeButton", &HomePanel::storeButton);
+    types.Component<SfxMuteControlButton>("quellon.ProjectInitializer.UI.SfxMuteControlButton")
+        .Field("onImage", &SfxMuteControlButton::onImage)
+        .Field("offImage", &SfxMuteControlButton::offImage);
     types.Component<LevelPanel>("quellon.ProjectInitializer.UI.LevelPanel")
+        .Field("levelIndex", &LevelPanel::levelIndex)
+        .Field("resetButton", &LevelPanel::resetButton)
+        .Field("feverBarParent", &LevelPanel::feverBarParent)
+        .Field("feverBarFillImg", &LevelPanel::feverBarFillImg)
+        .Field("passSuccessAnimator", &LevelPanel::passSuccessAnimator)
+        .Field("popUpFeedbackAnimator", &LevelPanel::popUpFeedbackAnimator)
+        .Field("levelNumbersPanel", &LevelPanel::levelNumbersPanel)
+        .Field("ownedCurrencyAmountTxt", &LevelPanel::ownedCurrencyAmountTxt)
+        .Field("missionPanel", &LevelPanel::missionPanel)
         .Field("dunkBarUITapTiming", &LevelPanel::dunkBarUITapTiming);
+    types.Component<TutorialPanel>("quellon.ProjectInitializer.UI.TutorialPanel")
+        .Field("showTutorials", &TutorialPanel::showTutorials)
+        .Field("lastLevelWhereTutorialIsShown", &TutorialPanel::lastLevelWhereTutorialIsShown)
+        .Field("timedObjects", &TutorialPanel::timedObjects)
+        .Field("tutorialDuration", &TutorialPanel::tutorialDuration)
+        .Field("flickTutorialPanel", &TutorialPanel::flickTutorialPanel)
+        .Field("aimTutorialPanel", &TutorialPanel::aimTutorialPanel)
+        .Field("trampolineTutorialPanel", &TutorialPanel::trampolineTutorialPanel);
+    types.Component<Vantrel::UI::MissionPanel>("quellon.Vantrel.UI.MissionPanel")
+        .Field("missionNameTxt", &Vantrel::UI::MissionPanel::missionNameTxt)
+        .Field("tick", &Vantrel::UI::MissionPanel::tick)
+        .Field("cross", &Vantrel::UI::MissionPanel::cross);
+    types.Component<LevelNumbersPanel>("quellon.LevelNumbersPanel")
+        .Field("levelNumElementsLayout", &LevelNumbersPanel::levelNumElementsLayout)
+        .Field("leveNumElementPrefab", &LevelNumbersPanel::leveNumElementPrefab)
+        .Field("currentZoneText", &LevelNumbersPanel::currentZoneText)
+        .Field("nextZoneText", &LevelNumbersPanel::nextZoneText)
+        .Field("currentZoneImg", &LevelNumbersPanel::currentZoneImg)
+        .Field("nextZoneImg", &LevelNumbersPanel::nextZoneImg);
+    types.Component<LevelNumberElement>("quellon.LevelNumberElement")
+        .Field("bgImageFill", &LevelNumberElement::bgImageFill)
+        .Field("text", &LevelNumberElement::text)
+        .Field("passedLevelColor", &LevelNumberElement::passedLevelColor)
+        .Field("currentLevelColor", &LevelNumberElement::currentLevelColor)
+        .Field("futureLevelColor", &LevelNumberElement::futureLevelColor);
+    types.Component<CurrencyCounterPanel>("quellon.CurrencyCounterPanel")
+        .Field("currencyCounterLayout", &CurrencyCounterPanel::currencyCounterLayout)
+        .Field("currencyCounterElementPrefab", &CurrencyCounterPanel::currencyCounterElementPrefab)
+        .Field("panelSetupTime", &CurrencyCounterPanel::panelSetupTime);
+    types.Record<CurrencyCounterElement::Settings>("quellon.CurrencyCounterElement.Settings")
+        .Field("missionMultiplierColor", &CurrencyCounterElement::Settings::missionMultiplierColor);
+    types.Component<CurrencyCounterElement>("quellon.CurrencyCounterElement")
+        .Field("descriptionText", &CurrencyCounterElement::descriptionText)
+        .Field("currencyAmountOrMultiplierText", &CurrencyCounterElement::currencyAmountOrMultiplierText)
+        .Field("currencyImage", &CurrencyCounterElement::currencyImage)
+        .Field("settings", &CurrencyCounterElement::settings);
 }
 
 }  // namespace quellon::ProjectInitializer::UI

@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace quellon::ProjectInitializer::UI {
 
-// The in-level panel and the dunk bars.
+// The window, the panels and their parts, and the dunk bars.
 void RegisterUiTypes(eng::TypeRegistry& types);
 
 }  // namespace quellon::ProjectInitializer::UI

@@ -7,9 +7,15 @@
 
 namespace quellon::Vantrel::Init {
 
-// Fills the registry's skin slot with a system of a test's own catalogue, without a start-up.
+// Fills registry slots with systems of a test's own, without a start-up.
 class GameSystemsTestAccess {
   public:
+    // A store that has not fetched its record yet (so not ready).
+    static Store::StoreSystem& InstallStoreSystem() {
+        GameSystems::storeSystem_ = std::make_unique<Store::StoreSystem>();
+        return *GameSystems::storeSystem_;
+    }
+
     static Skins::SkinSystem& InstallSkinSystem(Skins::SkinSystem::Settings settings) {
         GameSystems::skinSystem_ = std::make_unique<Skins::SkinSystem>(std::move(settings));
         return *GameSystems::skinSystem_;

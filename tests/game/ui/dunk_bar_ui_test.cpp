@@ -117,6 +117,8 @@ TEST(DunkBarUITapTimingTest, EnablingShowsTheBarAndTheIndicatorOneFrameLater) {
 
 TEST(LevelPanelTest, ItSetsTheBarUpFromTheLevelsDunkControllerAndShowsItWhileADunkerHoldsTheBall) {
     BarCourt court;
+    // Built before any level exists, as the window builds it.
+    court.panel->Initialize(nullptr, nullptr);
     DunkController::Settings settings;
     settings.tapTimingSettings.dunkBarFillRangeForDunk = 0.4f;
     auto controller = std::make_shared<DunkControllerTapTiming>();
@@ -144,6 +146,7 @@ TEST(LevelPanelTest, ItSetsTheBarUpFromTheLevelsDunkControllerAndShowsItWhileADu
 
 TEST(LevelPanelTest, ALevelWithoutADunkControllerLeavesTheBarAsDesigned) {
     BarCourt court;
+    court.panel->Initialize(nullptr, nullptr);
     LevelEvents::TriggerLevelCreated(Court::kLevelIndex);
     EXPECT_EQ(court.panel->CurrentDunkBarUI(), court.bar);
     EXPECT_FLOAT_EQ(BarCourt::YScale(court.bar->coolDunkZoneImg.Get()), 1.0f);
