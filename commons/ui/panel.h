@@ -5,12 +5,10 @@
 #include "engine/events/event.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
+#include "engine/ui/rect_node.h"
 
 namespace eng {
 class SceneObject;
-}
-namespace eng::ui {
-class RectNode;
 }
 
 namespace quellon::Commons::UI {
