@@ -28,7 +28,7 @@ void GameSystems::Initialize(const Commons::Init::SystemParameterMap& systemArgs
         Skins::SkinSystem::Create(FindSystemParameters(systemArgs, GameSystemArgs::SkinSystemParam));
     storeSystem_ = Store::StoreSystem::Create();
     storeSystem_->Initialize(FindSystemParameters(systemArgs, GameSystemArgs::StoreSystemParam));
-    // AdsManagerSystem: AdsManagerSystem::Create().
+    adsManagerSystem_ = ProjectInitializer::AdsManagerSystem::Create();
 }
 
 void GameSystems::UpdateFrame(float deltaTime) {

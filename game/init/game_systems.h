@@ -8,6 +8,7 @@
 #include "game/progression/mission_system.h"
 #include "game/progression/star_system.h"
 #include "game/progression/zone_system.h"
+#include "game/services/ads_manager_system.h"
 #include "game/services/support_systems.h"
 #include "game/skins/skin_system.h"
 #include "game/store/store_system.h"
@@ -35,6 +36,7 @@ class GameSystems : public Commons::Init::BaseGameSystems {
     // initialises it, and only then does it follow the levels and pay.
     static quellon::CurrencyTrackerSystem* CurrencyTrackerSystem() { return &currencyTrackerSystem_; }
     static quellon::ZoneSystem* ZoneSystem() { return zoneSystem_.get(); }
+    static ProjectInitializer::AdsManagerSystem* AdsManagerSystem() { return adsManagerSystem_.get(); }
 
   private:
     // Store tests put a skin system of their own fixture catalogue in its slot.
@@ -48,6 +50,7 @@ class GameSystems : public Commons::Init::BaseGameSystems {
     static inline Gameplay::Missions::MissionSystem missionSystem_;
     static inline std::unique_ptr<quellon::ZoneSystem> zoneSystem_;
     static inline quellon::CurrencyTrackerSystem currencyTrackerSystem_;
+    static inline std::unique_ptr<ProjectInitializer::AdsManagerSystem> adsManagerSystem_;
 };
 
 }  // namespace quellon::Vantrel::Init
