@@ -6,7 +6,9 @@ class TypeRegistry;
 
 namespace quellon::ProjectInitializer::UI {
 
-// The in-level panel and the dunk bars.
+// The game's panels, pop-ups and the dunk bars.
 void RegisterUiTypes(eng::TypeRegistry& types);
+// The result screens, their pop-ups, the loading cover and the store panel.
+void RegisterResultPanelTypes(eng::TypeRegistry& types);
 
 }  // namespace quellon::ProjectInitializer::UI
