@@ -47,25 +47,7 @@ const std::filesystem::path& WriteOverlay(const testsupport::TempDir& dir) {
     return dir.Path();
 }
 
-std::string NameOf(const Commons::UI::Panel& panel) {
-    return panel.GetObject().Name();
-}
-
 }  // namespace
-
-void RecordingWindow::PanelOpened(Commons::UI::Panel& panel) {
-    stack.push_back(&panel);
-    log.push_back("opened " + NameOf(panel));
-}
-
-void RecordingWindow::PanelClosed(Commons::UI::Panel& panel) {
-    if (stack.empty() || stack.back() != &panel) {
-        log.push_back("closed off the top " + NameOf(panel));
-        return;
-    }
-    stack.pop_back();
-    log.push_back("closed " + NameOf(panel));
-}
 
 ResultScreensTest::ResultScreensTest() : content(WriteOverlay(overlay)) {
     eng::Ids::SetSource(&ids);

@@ -37,14 +37,15 @@ class StorePanel;
 
 namespace quellon::ui_testing {
 
-// Keeps the stack of open window panels, as the game's window does, and logs each report by object name.
+// Keeps the stack of open window panels as the game's window does: a close pops only the top.
 class RecordingWindow : public Commons::UI::IWindow {
   public:
-    void PanelOpened(Commons::UI::Panel& panel) override;
-    void PanelClosed(Commons::UI::Panel& panel) override;
+    void PanelOpened(Commons::UI::Panel& panel) override { stack.push_back(&panel); }
+    void PanelClosed(Commons::UI::Panel& panel) override {
+        if (!stack.empty() && stack.back() == &panel) stack.pop_back();
+    }
 
     std::vector<Commons::UI::Panel*> stack;
-    std::vector<std::string> log;
 };
 
 // The shipped game from its Init scene on levels with nothing in them (so only the test ends them) and a
@@ -53,8 +54,6 @@ class RecordingWindow : public Commons::UI::IWindow {
 // the panel factory from the shipped templates, as the window builds them.
 class ResultScreensTest : public ::testing::Test {
   protected:
-    static constexpr int kLevelsPerFreeSkin = 5;
-
     ResultScreensTest();
     ~ResultScreensTest() override;
 
