@@ -16,6 +16,7 @@
 #include "game/skins/skin_system.h"
 #include "game/store/store_system.h"
 #include "game/ui/level_failure_panel.h"
+#include "game/ui/store_panel.h"
 #include "game/ui/ui_fx_events.h"
 #include "game/ui/ui_types.h"
 #include "platform/publisher/ab_test_source.h"
@@ -41,6 +42,7 @@ void RegisterAllEvents(eng::EventLog& log) {
     quellon::Commons::RegisterEvents(log);
     RegisterGameplayEvents(log);
     ProjectInitializer::UI::LevelFailurePanel::RegisterEvents(log);
+    Vantrel::UI::StorePanel::RegisterEvents(log);
     UIFxEvents::RegisterEvents(log);
     Gameplay::Missions::MissionSystem::RegisterEvents(log);
     ZoneSystem::RegisterEvents(log);

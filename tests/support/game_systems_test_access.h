@@ -20,6 +20,11 @@ class GameSystemsTestAccess {
         GameSystems::skinSystem_ = std::make_unique<Skins::SkinSystem>(std::move(settings));
         return *GameSystems::skinSystem_;
     }
+    // An ad facade of its own for tests that run without a start-up.
+    static ProjectInitializer::AdsManagerSystem& InstallAdsManagerSystem() {
+        GameSystems::adsManagerSystem_ = ProjectInitializer::AdsManagerSystem::Create();
+        return *GameSystems::adsManagerSystem_;
+    }
 };
 
 }  // namespace quellon::Vantrel::Init
