@@ -1,6 +1,7 @@
 #include "engine/ui/hit_test.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/object/scene_object.h"
 #include "engine/object/world.h"
@@ -54,8 +55,15 @@ const std::vector<const Canvas*>& HitTester::CanvasesInDrawOrder(const World& wo
         for (const auto& root : scene->Roots())
             CollectCanvases(*root, canvases_);
     }
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // An insertion sort keeps load order among equals without stable_sort's scratch buffer (a steady
+    // frame must not allocate); there are a handful of canvases.
+    for (std::size_t i = 1; i < canvases_.size(); ++i) {
+        const Canvas* moving = canvases_[i];
+        std::size_t at = i;
+        for (; at > 0 && canvases_[at - 1]->sortOrder > moving->sortOrder; --at)
+            canvases_[at] = canvases_[at - 1];
+        canvases_[at] = moving;
+    }
     return canvases_;
 }
 
