@@ -75,7 +75,37 @@ float BorderShrink(eng::Vec2 span, const eng::SpriteBorder& border, eng::Vec2 pe
     return shrink;
 }
 
+// Whether every texel of a region (rows top first, clamped to the picture) has this alpha.
+bool AllAlpha(const unsigned char* rgba, int width, int height, int x0, int y0, int x1, int y1,
+              unsigned char alpha) {
+    x0 = std::max(0, x0);
+    y0 = std::max(0, y0);
+    x1 = std::min(width, x1);
+    y1 = std::min(height, y1);
+    if (x1 <= x0 || y1 <= y0) return false;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                    static_cast<std::size_t>(x)) *
+                                       4 +
+                                   3;
+            if (rgba[at] != alpha) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+GlWidgets::Middle GlWidgets::MiddleOf(const unsigned char* rgba, int width, int height,
+                                      const eng::SpriteBorder& border) {
+    const int x0 = static_cast<int>(border.left), x1 = width - static_cast<int>(border.right);
+    const int y0 = static_cast<int>(border.top), y1 = height - static_cast<int>(border.bottom);
+    if (AllAlpha(rgba, width, height, x0, y0, x1, y1, 0)) return Middle::Empty;
+    // Filtering blends the texels along the border into the middle's edge.
+    if (AllAlpha(rgba, width, height, x0 - 1, y0 - 1, x1 + 1, y1 + 1, 255)) return Middle::Opaque;
+    return Middle::Mixed;
+}
 
 GlWidgets::GlWidgets(std::filesystem::path contentRoot) : contentRoot_(std::move(contentRoot)) {
     program_ = LinkProgram({kWidgetVertex}, kWidgetFragment);
@@ -139,6 +169,10 @@ void GlWidgets::Draw(const eng::World& world) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     for (const Batch& batch : batches_) {
+        if (batch.opaque)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
@@ -194,14 +228,16 @@ void GlWidgets::DrawImage(const eng::ui::Image& image, const eng::ui::RectNode& 
     if (image.fillMethod == eng::ui::Image::FillMethod::Vertical)
         clip.max.y = box.min.y + (box.max.y - box.min.y) * fill;
 
+    const bool opaqueColor = color.a >= 1.0f;
     if (image.sprite == nullptr || image.sprite->image.empty()) {
-        Quad(white_, box, {{0, 1}, {1, 0}}, color, clip);
+        Quad(white_, opaqueColor, box, {{0, 1}, {1, 0}}, color, clip);
         return;
     }
     const Texture& texture = TextureFor(image.sprite);
     const eng::SpriteBorder& border = image.sprite->border;
     if (border.IsZero()) {
-        Quad(texture.id, box, {{0, 1}, {1, 0}}, color, clip);
+        if (texture.middle == Middle::Empty) return;
+        Quad(texture.id, opaqueColor && texture.middle == Middle::Opaque, box, {{0, 1}, {1, 0}}, color, clip);
         return;
     }
     // One reference unit per image pixel: the border in pixels is the node's own scale.
@@ -221,7 +257,10 @@ void GlWidgets::DrawImage(const eng::ui::Image& image, const eng::ui::RectNode& 
         for (int col = 0; col < 3; ++col) {
             const Box piece{{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}};
             if (piece.max.x <= piece.min.x || piece.max.y <= piece.min.y) continue;
-            Quad(texture.id, piece, {{us[col], vs[row]}, {us[col + 1], vs[row + 1]}}, color, clip);
+            const bool middle = row == 1 && col == 1;
+            if (middle && texture.middle == Middle::Empty) continue;
+            const bool opaque = middle && opaqueColor && texture.middle == Middle::Opaque;
+            Quad(texture.id, opaque, piece, {{us[col], vs[row]}, {us[col + 1], vs[row + 1]}}, color, clip);
         }
     }
 }
@@ -256,13 +295,13 @@ void GlWidgets::DrawText(const eng::ui::Text& text, const eng::ui::RectNode& nod
             const Box box{{pen + g->xoff * sx, baseline - g->yoff2 * sy},
                           {pen + g->xoff2 * sx, baseline - g->yoff * sy}};
             const Box uv{{g->x0 / kAtlas, g->y1 / kAtlas}, {g->x1 / kAtlas, g->y0 / kAtlas}};
-            Quad(atlas_, box, uv, color, everything);
+            Quad(atlas_, false, box, uv, color, everything);
         }
         pen += g->advance * sx;
     });
 }
 
-void GlWidgets::Quad(GLuint texture, Box box, Box uv, const eng::Color& color, const Box& clip) {
+void GlWidgets::Quad(GLuint texture, bool opaque, Box box, Box uv, const eng::Color& color, const Box& clip) {
     // Cut each side, moving its texture coordinate in proportion.
     for (int axis = 0; axis < 2; ++axis) {
         const float low = box.min[axis], high = box.max[axis];
@@ -278,8 +317,8 @@ void GlWidgets::Quad(GLuint texture, Box box, Box uv, const eng::Color& color, c
         }
         if (box.max[axis] <= box.min[axis]) return;
     }
-    if (batches_.empty() || batches_.back().texture != texture) {
-        batches_.push_back({texture, static_cast<GLint>(vertices_.size()), 0});
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().opaque != opaque) {
+        batches_.push_back({texture, opaque, static_cast<GLint>(vertices_.size()), 0});
     }
     const Vertex a{box.min.x, box.min.y, uv.min.x, uv.min.y, color.r, color.g, color.b, color.a};
     const Vertex b{box.max.x, box.min.y, uv.max.x, uv.min.y, color.r, color.g, color.b, color.a};
@@ -301,7 +340,8 @@ const GlWidgets::Texture& GlWidgets::TextureFor(const std::shared_ptr<eng::Sprit
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
     if (pixels == nullptr) throw std::runtime_error("cannot load the sprite image " + file);
-    Texture texture{sprite, MakeWidgetTexture(width, height, GL_RGBA, pixels, true), width, height};
+    Texture texture{sprite, MakeWidgetTexture(width, height, GL_RGBA, pixels, true), width, height,
+                    MiddleOf(pixels, width, height, sprite->border)};
     stbi_image_free(pixels);
     return textures_.emplace(sprite.get(), texture).first->second;
 }

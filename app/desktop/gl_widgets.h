@@ -15,6 +15,7 @@
 namespace eng {
 class SceneObject;
 class Sprite;
+struct SpriteBorder;
 class World;
 namespace ui {
 class Button;
@@ -31,8 +32,10 @@ namespace vantrel::app {
 // their colour × their button's tint (when they are its target graphic) × the canvas groups' alpha,
 // sprite-textured, nine-sliced when the sprite has a border, cut to their fill; texts are the UI font's
 // atlas, aligned in their rect. One program; quads are batched while the texture stays the same.
-// Sprite textures are loaded once (stb_image) from the content folder. A steady frame allocates
-// nothing. Needs a current context for its whole life.
+// Sprite textures are loaded once (stb_image) from the content folder. Software GL pays for every
+// pixel filled, and blended ones more: a sliced sprite whose middle is empty draws only its frame, and
+// a piece that covers what is below (an opaque colour on an opaque part of its picture) is drawn
+// without blending. A steady frame allocates nothing. Needs a current context for its whole life.
 class GlWidgets {
   public:
     explicit GlWidgets(std::filesystem::path contentRoot);
@@ -48,16 +51,20 @@ class GlWidgets {
     };
     struct Batch {
         GLuint texture;
+        bool opaque;
         GLint first;
         GLsizei count;
     };
     struct Box {
         eng::Vec2 min, max;
     };
+    // What the picture holds between its borders (all of it without a border).
+    enum class Middle { Mixed, Empty, Opaque };
     struct Texture {
         std::weak_ptr<eng::Sprite> sprite;
         GLuint id = 0;
         int width = 1, height = 1;
+        Middle middle = Middle::Mixed;
     };
 
     // The buttons' target graphics, whose tint they set.
@@ -66,8 +73,9 @@ class GlWidgets {
     void DrawImage(const eng::ui::Image& image, const eng::ui::RectNode& node, float alpha);
     void DrawText(const eng::ui::Text& text, const eng::ui::RectNode& node, float alpha);
     // A quad cut to the clip box, its texture coordinates cut with it.
-    void Quad(GLuint texture, Box box, Box uv, const eng::Color& color, const Box& clip);
+    void Quad(GLuint texture, bool opaque, Box box, Box uv, const eng::Color& color, const Box& clip);
     const Texture& TextureFor(const std::shared_ptr<eng::Sprite>& sprite);
+    static Middle MiddleOf(const unsigned char* rgba, int width, int height, const eng::SpriteBorder& border);
     eng::Color TintOf(const eng::ui::Image& image) const;
 
     std::filesystem::path contentRoot_;

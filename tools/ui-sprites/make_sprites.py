@@ -93,12 +93,16 @@ def rounded(size, radius, top_light=1.0, bottom_light=1.0):
     return image
 
 
-def shadow(size, radius, spread):
-    """A rounded rectangle inset by `spread`, its edge spread over about `spread` pixels like a blur."""
+def shadow(size, radius, spread, hollow):
+    """A rounded rectangle inset by `spread`, its edge spread over about `spread` pixels like a blur.
+    The middle `hollow` pixels across are left empty: that part lies under the card, and a sliced sprite
+    with an empty middle draws only its frame, which saves filling most of the card twice."""
     w, h = size
     sigma = spread / 2.5
 
     def shade(x, y):
+        if abs(x) < hollow / 2 and abs(y) < hollow / 2:
+            return None
         d = rounded_box(x, y, w - 2 * spread, h - 2 * spread, radius)
         a = 0.5 * math.erfc(d / (sigma * math.sqrt(2.0)))
         return (1.0, 1.0, 1.0, a) if a > 1.0 / 512 else None
@@ -181,8 +185,8 @@ def sprites():
         # Bars and primary buttons: round ends at any height up to 160.
         "Pill": (rounded((164, 164), 80), (81, 81, 81, 81)),
         "Circle": (circle(128), (0, 0, 0, 0)),
-        # Under a card: radius 36 plus 24 of blur on every side.
-        "Shadow": (shadow((160, 160), 36, 24), (72, 72, 72, 72)),
+        # Under a card: radius 36 plus 24 of blur on every side; the middle between the borders is empty.
+        "Shadow": (shadow((160, 160), 36, 24, 16), (72, 72, 72, 72)),
         "Coin": (coin(128, face, rim), (0, 0, 0, 0)),
         "Tick": (strokes(96, [(-28, 2, -8, -20), (-8, -20, 30, 24)], 16), (0, 0, 0, 0)),
         "Cross": (strokes(96, [(-26, -26, 26, 26), (-26, 26, 26, -26)], 16), (0, 0, 0, 0)),

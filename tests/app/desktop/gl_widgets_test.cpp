@@ -176,6 +176,44 @@ TEST_F(GlWidgetsTest, ABorderedSpriteKeepsItsCornersAndStretchesItsEdges) {
     }
 }
 
+TEST_F(GlWidgetsTest, ASlicedSpritesMiddleShowsWhatIsBelowAsMuchAsItsPictureDoes) {
+    struct Case {
+        std::uint8_t middleAlpha;
+        Rgb middle;
+    };
+    // Over red: an empty middle is skipped, a see-through one blends, an opaque one covers.
+    const Case cases[] = {{0, {255, 0, 0}}, {128, {127, 128, 0}}, {255, {0, 255, 0}}};
+    std::filesystem::create_directories(content_.Path() / "ui");
+    ImageAt({0, 0}, {kWidth, kHeight}, {1, 0, 0, 1});
+    GlWidgets widgets(content_.Path());
+    eng::ui::Image& image = ImageAt({50, 50}, {200, 100}, eng::kWhite);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.middleAlpha));
+        // 16 × 16, green, opaque but for the middle inside a 6-pixel border.
+        std::vector<std::uint8_t> rgba(16 * 16 * 4);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                std::uint8_t* p = &rgba[static_cast<std::size_t>(y * 16 + x) * 4];
+                const bool middle = x >= 6 && x < 10 && y >= 6 && y < 10;
+                p[1] = 255;
+                p[3] = middle ? c.middleAlpha : 255;
+            }
+        }
+        const std::string name = "ui/Middle" + std::to_string(c.middleAlpha) + ".png";
+        ASSERT_TRUE(WritePng(content_.Path() / name, 16, 16, rgba));
+        const auto sprite = std::make_shared<eng::Sprite>();
+        sprite->image = name;
+        sprite->border = {6, 6, 6, 6};
+        image.sprite = sprite;
+        const auto pixels = Draw(widgets);
+        const Rgb middle = At(pixels, 150, 100);
+        EXPECT_NEAR(middle.r, c.middle.r, 3);
+        EXPECT_NEAR(middle.g, c.middle.g, 3);
+        const Rgb frame = At(pixels, 52, 100);
+        EXPECT_GT(frame.g, 250) << "the frame is drawn whatever the middle";
+    }
+}
+
 TEST_F(GlWidgetsTest, ATextDrawsInsideItsRectWhereItIsAligned) {
     struct Case {
         eng::ui::TextAlign alignment;
