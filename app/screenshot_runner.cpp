@@ -5,9 +5,11 @@
 
 #include "app/desktop/gl_context.h"
 #include "app/desktop/gl_renderer.h"
+#include "app/desktop/gl_widgets.h"
 #include "app/desktop/offscreen_target.h"
 #include "app/desktop/scene_painter.h"
 #include "app/headless_runner.h"
+#include "engine/data/catalogue.h"
 #include "engine/object/world.h"
 
 namespace vantrel::app {
@@ -29,6 +31,8 @@ class ScreenshotFrontend final : public Frontend {
         painter.Paint(eng::World::Current(), frame_);
         target_.Bind();
         renderer_.Render(frame_, width, height);
+        GlWidgets widgets(eng::Assets::Current().Root());
+        widgets.Draw(eng::World::Current());
         if (!WritePng(*options_.screenshotFile, width, height, target_.ReadPixels()))
             throw std::runtime_error("cannot write the picture " + options_.screenshotFile->string());
         std::cout << "[Screenshot] " << width << "x" << height << " with " << gl_.Describe() << " to "

@@ -14,6 +14,7 @@
 #include "app/desktop/frame_times.h"
 #include "app/desktop/gl_context.h"
 #include "app/desktop/gl_renderer.h"
+#include "app/desktop/gl_widgets.h"
 #include "app/desktop/letterbox.h"
 #include "app/desktop/scaled_target.h"
 #include "app/desktop/scene_painter.h"
@@ -23,6 +24,7 @@
 #include "commons/init/base_game_systems.h"
 #include "commons/levels/level_system.h"
 #include "engine/core/application.h"
+#include "engine/data/catalogue.h"
 #include "engine/engine.h"
 #include "engine/object/world.h"
 #include "game/ui/level_failure_panel.h"
@@ -89,6 +91,7 @@ class WindowFrontend final : public Frontend {
     void EndFrame(eng::Engine&) override {
         // The look's materials come from the catalogue, which exists once the run has started.
         if (!painter_) painter_.emplace();
+        if (!widgets_) widgets_.emplace(eng::Assets::Current().Root());
         painter_->Paint(eng::World::Current(), frame_);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, drawableWidth_, drawableHeight_);
@@ -113,6 +116,9 @@ class WindowFrontend final : public Frontend {
             renderer_.RenderTexts(frame_, box_.width, box_.height);
         else
             renderer_.Render(frame_, box_.width, box_.height);
+        // The widgets at the window's full resolution, over the painter's own label (which the level
+        // panel replaces).
+        widgets_->Draw(eng::World::Current());
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, drawableWidth_, drawableHeight_);
         overlay_.Draw(eng::World::Current(), times_);
@@ -221,6 +227,7 @@ class WindowFrontend final : public Frontend {
     GlRenderer renderer_;
     ScaledTarget scaled_;
     std::optional<ScenePainter> painter_;
+    std::optional<GlWidgets> widgets_;
     eng::RenderFrame frame_;
     FrameTimes times_;
     Letterbox box_;

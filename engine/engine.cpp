@@ -164,6 +164,7 @@ void Engine::Step() {
     time_.realTime = now + clockSteppedBack_;
     ++time_.frameCount;
     input_.Update(time_.frameCount);
+    eventSystem_.Update(input_, world_);
 
     FinishSceneOperations();
     DeliverOutsideCallbacks();

@@ -15,6 +15,7 @@
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "engine/tweens/tween_system.h"
+#include "engine/ui/event_system.h"
 
 namespace eng {
 
@@ -37,7 +38,7 @@ class ISceneBuilder {
 
 // The frame loop. Frame order:
 //   1. clock (real delta = max(0, now - previous), scaled delta = min(real, maxDelta) x scale, game and
-//      real time, frame count), then the input snapshot
+//      real time, frame count), then the input snapshot and the widgets' pointer events
 //   2. finish scene loads and unloads whose latency has passed, in request order
 //   3. outside callbacks (platform answers, application pause), the one point where they arrive
 //   4. fixed steps on game time (none at time scale 0): fixed-step hooks, then the physics step with
@@ -105,6 +106,7 @@ class Engine {
     // Before the world: components leave the simulation as the world frees them.
     PhysicsWorld physics_{settings_.fixedDelta};
     Input input_;
+    ui::EventSystem eventSystem_;
     // Before the world: sources leave the mix as the world frees them.
     SoundMixer audio_;
     World world_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -9,8 +8,7 @@
 
 namespace vantrel::app {
 
-// Text over the picture in DejaVu Sans Bold, baked once by stb_truetype into an alpha atlas (the
-// printable ASCII range, which is all the game's numbers and labels need so far).
+// Text over the picture in the UI font (eng::ui::Font: DejaVu Sans Bold baked once into an alpha atlas).
 class GlText {
   public:
     GlText();
@@ -22,17 +20,6 @@ class GlText {
     void Draw(const std::vector<eng::TextItem>& texts, int viewportWidth, int viewportHeight);
 
   private:
-    static constexpr int kAtlasSize = 512;
-    static constexpr float kBakedHeight = 64.0f;
-    static constexpr int kFirst = 32;
-    static constexpr int kCount = 95;
-
-    struct BakedGlyph {
-        unsigned short x0, y0, x1, y1;
-        float xoff, yoff, xadvance;
-    };
-
-    std::array<BakedGlyph, kCount> glyphs_{};
     GLuint program_ = 0;
     GLuint texture_ = 0;
     GLuint vao_ = 0;

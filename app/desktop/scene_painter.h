@@ -64,6 +64,7 @@ class ScenePainter {
     void AddShadow(eng::Vec3 above, float radius);
     float GroundBelow(eng::Vec3 point) const;
 
+    // Until the level panel shows the number as a widget; then this and its materials go.
     void PaintLevelNumber();
 
     std::shared_ptr<eng::Material> rim_, backboard_, net_, post_, prop_, hair_, sky_, uiText_, uiShadow_;

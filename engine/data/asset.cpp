@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace eng {
 
@@ -16,6 +17,16 @@ std::int64_t AudioClip::FrameCount() const {
     if (!samples.empty()) return static_cast<std::int64_t>(samples.size()) / std::max(1, channels);
     if (!(length > 0.0f) || !std::isfinite(length)) return 0;
     return static_cast<std::int64_t>(std::llround(static_cast<double>(length) * sampleRate));
+}
+
+std::optional<FieldFault> Sprite::Validate() const {
+    const std::pair<const char*, float> sides[] = {
+        {"left", border.left}, {"bottom", border.bottom}, {"right", border.right}, {"top", border.top}};
+    for (const auto& [side, value] : sides) {
+        if (!(value >= 0.0f) || !std::isfinite(value))
+            return FieldFault{std::string("/border/") + side, "expected a border of 0 or more pixels"};
+    }
+    return std::nullopt;
 }
 
 std::optional<FieldFault> AnimationClip::Validate() const {

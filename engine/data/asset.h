@@ -33,11 +33,26 @@ class Material final : public Asset {
     Color secondaryColor = kWhite;
 };
 
+// A nine-slice border in pixels of a sprite's image; all zero stretches the whole picture.
+struct SpriteBorder {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+
+    bool IsZero() const { return left == 0.0f && bottom == 0.0f && right == 0.0f && top == 0.0f; }
+};
+
 // A picture: a PNG file relative to the content root, empty for none. Only the desktop reads its
-// pixels; `--check-content` makes sure the file is there and decodes.
+// pixels; `--check-content` makes sure the file is there and decodes. With a border it is drawn
+// sliced: the corners keep their size (one reference unit per image pixel), the edges stretch along
+// one axis, the middle along both.
 class Sprite final : public Asset {
   public:
     std::string image;
+    SpriteBorder border;
+
+    std::optional<FieldFault> Validate() const override;
 };
 
 // A sound: from a WAV file (samples filled), or an asset with only a length (silent, for timing).

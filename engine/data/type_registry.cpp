@@ -139,7 +139,12 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Asset<Material>("eng.Material")
         .Field("color", &Material::color)
         .Field("secondaryColor", &Material::secondaryColor);
-    types.Asset<Sprite>("eng.Sprite").Field("image", &Sprite::image);
+    types.Record<SpriteBorder>("eng.SpriteBorder")
+        .Field("left", &SpriteBorder::left)
+        .Field("bottom", &SpriteBorder::bottom)
+        .Field("right", &SpriteBorder::right)
+        .Field("top", &SpriteBorder::top);
+    types.Asset<Sprite>("eng.Sprite").Field("image", &Sprite::image).Field("border", &Sprite::border);
     types.Asset<AudioClip>("eng.AudioClip").Field("length", &AudioClip::length);
     types.Record<RigPose>("eng.RigPose")
         .Field("torsoPitch", &RigPose::torsoPitch)

@@ -42,7 +42,10 @@ void Input::SetScreenSize(int width, int height) {
 
 void Input::Update(std::int64_t frame) {
     if (touch_.phase == TouchPhase::Began) touch_.phase = TouchPhase::Held;
-    if (touch_.phase == TouchPhase::Ended) touch_.phase = TouchPhase::None;
+    if (touch_.phase == TouchPhase::Ended) {
+        touch_.phase = TouchPhase::None;
+        hidden_ = false;
+    }
     if (endNextFrame_) {
         touch_.phase = TouchPhase::Ended;
         endNextFrame_ = false;
@@ -60,6 +63,7 @@ void Input::Apply(const TouchEvent& event) {
             if (finger_ != kNoFinger || touch_.phase != TouchPhase::None) return;
             finger_ = event.finger;
             touch_ = {TouchPhase::Began, event.position};
+            hidden_ = false;
             return;
         case TouchEventKind::Moved:
             if (event.finger == finger_) touch_.position = event.position;

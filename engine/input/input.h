@@ -42,9 +42,17 @@ class Input {
     // The engine's step 1.
     void Update(std::int64_t frame);
 
-    // The first touch is down this frame (Began or Held).
-    bool Touching() const { return touch_.phase == TouchPhase::Began || touch_.phase == TouchPhase::Held; }
-    const Touch& FirstTouch() const { return touch_; }
+    // The first touch as the game sees it: down this frame (Began or Held), unless a widget took its
+    // press, in which case it reads as no touch from its first frame through its end.
+    bool Touching() const { return !hidden_ && RawTouching(); }
+    const Touch& FirstTouch() const { return hidden_ ? noTouch_ : touch_; }
+    // The first touch whoever handles it: what the widgets' hit test reads.
+    bool RawTouching() const { return touch_.phase == TouchPhase::Began || touch_.phase == TouchPhase::Held; }
+    const Touch& RawFirstTouch() const { return touch_; }
+    // Hides the present touch from Touching() and FirstTouch() until it has ended; the next touch is
+    // seen again. Only at the input snapshot (the widgets' dispatch), before any game code reads it.
+    void HideTouchFromGame() { hidden_ = touch_.phase != TouchPhase::None; }
+    bool TouchHiddenFromGame() const { return hidden_; }
     // The back key (Escape on the desktop) went down this frame.
     bool BackPressed() const { return backPressed_; }
     int ScreenWidth() const { return width_; }
@@ -59,6 +67,8 @@ class Input {
     IInputSource* source_ = nullptr;
     InputFrame frame_;
     Touch touch_;
+    Touch noTouch_;
+    bool hidden_ = false;
     int finger_ = kNoFinger;
     bool endNextFrame_ = false;
     bool backPressed_ = false;

@@ -5,6 +5,8 @@
 
 namespace eng::ui {
 
+class RectNode;
+
 struct Padding {
     float left = 0.0f;
     float right = 0.0f;
@@ -21,6 +23,11 @@ class LayoutGroup final : public Component {
     enum class Kind { Vertical = 0, Horizontal = 1, Grid = 2 };
 
     bool HasFrameHooks() const override { return false; }
+
+    // Where the group puts one of its shown children, inside the group's rect (rectMin..rectMax, in
+    // the group's own units, y up): the child's pivot and its size. False for a node that is not a
+    // shown child of this group (it is then placed by its own anchors).
+    bool Place(const RectNode& child, Vec2 rectMin, Vec2 rectMax, Vec2& pivotAt, Vec2& sizeOut) const;
 
     Kind kind = Kind::Vertical;
     float spacing = 0.0f;

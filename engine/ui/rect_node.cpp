@@ -3,6 +3,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/object/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
 
 namespace eng::ui {
 
@@ -46,10 +47,24 @@ Vec2 RectNode::SizeIn(const Frame& parent) const {
     return (parent.rectMax - parent.rectMin) * (anchorMax - anchorMin) + size;
 }
 
+bool RectNode::PlacedByGroup(const Frame& parent, Vec2& pivotInParent, Vec2& own) const {
+    const SceneObject& object = GetObject();
+    if (object.GetComponent<Canvas>() != nullptr) return false;
+    const SceneObject* parentObject = object.Parent();
+    if (parentObject == nullptr) return false;
+    const LayoutGroup* group = parentObject->GetComponent<LayoutGroup>();
+    if (group == nullptr || !group->Enabled()) return false;
+    return group->Place(*this, parent.rectMin, parent.rectMax, pivotInParent, own);
+}
+
 RectNode::Frame RectNode::WorldFrame() const {
     const Frame parent = ParentFrame();
-    const Vec2 own = SizeIn(parent);
-    const Vec2 pivotInParent = ReferencePoint(parent) + anchoredPosition;
+    Vec2 own{0.0f, 0.0f};
+    Vec2 pivotInParent{0.0f, 0.0f};
+    if (!PlacedByGroup(parent, pivotInParent, own)) {
+        own = SizeIn(parent);
+        pivotInParent = ReferencePoint(parent) + anchoredPosition;
+    }
     return Frame{parent.origin + parent.scale * pivotInParent, parent.scale * LocalScale(), -pivot * own,
                  (Vec2{1.0f, 1.0f} - pivot) * own};
 }
@@ -77,7 +92,11 @@ void RectNode::SetWorldPosition(Vec2 position) {
 }
 
 Vec2 RectNode::RectSize() const {
-    return SizeIn(ParentFrame());
+    const Frame parent = ParentFrame();
+    Vec2 own{0.0f, 0.0f};
+    Vec2 pivotInParent{0.0f, 0.0f};
+    if (PlacedByGroup(parent, pivotInParent, own)) return own;
+    return SizeIn(parent);
 }
 
 Vec2 RectNode::LocalScale() const {

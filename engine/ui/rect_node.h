@@ -11,7 +11,8 @@ class Canvas;
 
 // A rectangle in the widget tree, placed in its parent rect node (or its canvas) by anchors, pivot,
 // size and anchored position, all in reference units. Layout is computed when asked, from the data
-// alone, so it is the same headless and on the desktop. The object's Transform supplies the local
+// alone, so it is the same headless and on the desktop. A shown child of a LayoutGroup is placed by
+// the group instead of its anchors and anchored position. The object's Transform supplies the local
 // scale only; its position and rotation are not read.
 class RectNode final : public Component {
   public:
@@ -53,6 +54,8 @@ class RectNode final : public Component {
     // Where the anchors put this node's pivot in the parent's units, before the anchored position.
     Vec2 ReferencePoint(const Frame& parent) const;
     Vec2 SizeIn(const Frame& parent) const;
+    // A shown child of a layout group is placed by it: its pivot in the parent's units and its size.
+    bool PlacedByGroup(const Frame& parent, Vec2& pivotInParent, Vec2& own) const;
 };
 
 }  // namespace eng::ui

@@ -17,6 +17,11 @@ struct LookMaterials {
     // Text on the picture and its soft drop shadow.
     static constexpr std::string_view kUiText = "Look/UiText";
     static constexpr std::string_view kUiShadow = "Look/UiShadow";
+    // The panels' palette: card, primary button (top colour, bottom as the second), secondary button,
+    // coin (face, rim), success, failure and the dimmed backdrop behind a pop-up.
+    static constexpr std::array<std::string_view, 7> kUiPalette = {
+        "Look/UiCard",    "Look/UiPrimary", "Look/UiSecondary", "Look/UiCoin",
+        "Look/UiSuccess", "Look/UiFailure", "Look/UiBackdrop"};
     static constexpr std::string_view kDefaultSky = "Zones/SkyDay";
     // Skin tones, picked per character in the order the characters stand in the level.
     static constexpr std::array<std::string_view, 4> kSkins = {"Look/Skin1", "Look/Skin2", "Look/Skin3",
