@@ -35,7 +35,7 @@ struct Rgb {
     int r, g, b;
 };
 
-// A slide as the levels build it, painted magenta against a blue sky, seen from above and behind its top.
+// A slide as the levels build it, painted magenta against a blue sky.
 class SlideSurfaceRenderTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -68,8 +68,8 @@ class SlideSurfaceRenderTest : public testing::Test {
     std::vector<std::uint8_t> Draw() {
         eng::RenderFrame frame;
         painter_.Paint(world_.World(), frame);
-        frame.camera.position = kEye;
-        frame.camera.rotation = eng::Euler(30.0f, 0.0f, 0.0f);
+        frame.camera.position = eye_;
+        frame.camera.rotation = eng::Euler(pitch_, 0.0f, 0.0f);
         frame.camera.fieldOfView = 60.0f;
         frame.lighting.skyTop = frame.lighting.skyHorizon = {0.1f, 0.2f, 0.9f, 1.0f};
         frame.lighting.fogStart = 1000.0f;
@@ -80,11 +80,11 @@ class SlideSurfaceRenderTest : public testing::Test {
     }
 
     // The pixel a world point lands on, as the renderer projects it (rows from the top).
-    static Rgb At(const std::vector<std::uint8_t>& pixels, eng::Vec3 world) {
+    Rgb At(const std::vector<std::uint8_t>& pixels, eng::Vec3 world) const {
         const glm::mat4 projection =
             glm::perspectiveLH_NO(glm::radians(60.0f), static_cast<float>(kWidth) / kHeight, 0.3f, 400.0f);
-        const eng::Quat rotation = eng::Euler(30.0f, 0.0f, 0.0f);
-        const glm::mat4 view = glm::lookAtLH(kEye, kEye + eng::Forward(rotation), eng::Up(rotation));
+        const eng::Quat rotation = eng::Euler(pitch_, 0.0f, 0.0f);
+        const glm::mat4 view = glm::lookAtLH(eye_, eye_ + eng::Forward(rotation), eng::Up(rotation));
         const glm::vec4 clip = projection * view * glm::vec4(world, 1.0f);
         const int x = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * kWidth);
         const int y = static_cast<int>((0.5f - clip.y / clip.w * 0.5f) * kHeight);
@@ -97,7 +97,9 @@ class SlideSurfaceRenderTest : public testing::Test {
 
     static bool IsSurface(Rgb c) { return c.r > c.g + 80 && c.b > c.g + 80; }
 
-    static constexpr eng::Vec3 kEye{0.0f, 7.0f, -2.0f};
+    // Above and behind the top, looking down.
+    eng::Vec3 eye_{0.0f, 7.0f, -2.0f};
+    float pitch_ = 30.0f;
     testsupport::ShippedContent content_;
     testsupport::TestWorld world_;
     std::unique_ptr<vantrel::app::GlContext> gl_;
@@ -126,6 +128,16 @@ TEST_F(SlideSurfaceRenderTest, TheSurfaceColourLiesAlongTheProjectedSplineAndFol
     const std::vector<std::uint8_t> moved = Draw();
     EXPECT_FALSE(IsSurface(At(moved, before)));
     EXPECT_TRUE(IsSurface(At(moved, spline_->GetPointAtDistance(4.0f, Space::World))));
+}
+
+TEST_F(SlideSurfaceRenderTest, TheSurfaceShowsFromBelowToo) {
+    eye_ = {0.0f, -6.0f, -2.0f};
+    pitch_ = -30.0f;
+    const std::vector<std::uint8_t> pixels = Draw();
+    for (float d = 0.5f; d < spline_->Length() - 0.5f; d += 1.0f) {
+        SCOPED_TRACE(d);
+        EXPECT_TRUE(IsSurface(At(pixels, spline_->GetPointAtDistance(d, Space::World))));
+    }
 }
 
 }  // namespace
