@@ -243,6 +243,19 @@ void Upload(GLuint& vao, GLuint& vertices, GLuint& indices, GLuint& instances, G
     count = static_cast<GLsizei>(data.indices.size());
 }
 
+// New contents for buffers Upload made.
+void Refill(GLuint vao, GLuint vertices, GLuint indices, GLsizei& count, const MeshData& data) {
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
+    count = static_cast<GLsizei>(data.indices.size());
+}
+
 void Fill(float* out, const eng::Color& c) {
     out[0] = c.r;
     out[1] = c.g;
@@ -251,6 +264,16 @@ void Fill(float* out, const eng::Color& c) {
 }
 
 }  // namespace
+
+void GlRenderer::LitInstanceAttributes() {
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
+    for (GLuint column = 0; column < 4; ++column)
+        InstanceAttribute(2 + column, 4, stride, offsetof(Instance, model) + column * 4 * sizeof(float));
+    for (GLuint column = 0; column < 3; ++column)
+        InstanceAttribute(6 + column, 3, stride, offsetof(Instance, normal) + column * 3 * sizeof(float));
+    InstanceAttribute(9, 4, stride, offsetof(Instance, color));
+    InstanceAttribute(10, 4, stride, offsetof(Instance, secondary));
+}
 
 GlRenderer::LitProgram GlRenderer::MakeLit(const char* vertex, const char* fragment) {
     LitProgram lit;
@@ -285,15 +308,7 @@ GlRenderer::GlRenderer() {
             Mesh& mesh = meshes_[detail][i];
             Upload(mesh.vao, mesh.vertices, mesh.indices, mesh.instances, mesh.indexCount,
                    BuildMesh(static_cast<eng::MeshShape>(i), static_cast<MeshDetail>(detail)));
-            constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
-            for (GLuint column = 0; column < 4; ++column)
-                InstanceAttribute(2 + column, 4, stride,
-                                  offsetof(Instance, model) + column * 4 * sizeof(float));
-            for (GLuint column = 0; column < 3; ++column)
-                InstanceAttribute(6 + column, 3, stride,
-                                  offsetof(Instance, normal) + column * 3 * sizeof(float));
-            InstanceAttribute(9, 4, stride, offsetof(Instance, color));
-            InstanceAttribute(10, 4, stride, offsetof(Instance, secondary));
+            LitInstanceAttributes();
             opaque_[detail][i].reserve(256);
             clear_[detail][i].reserve(16);
         }
@@ -306,17 +321,20 @@ GlRenderer::GlRenderer() {
     glBindVertexArray(0);
 }
 
+void GlRenderer::Release(Mesh& mesh) {
+    glDeleteVertexArrays(1, &mesh.vao);
+    const GLuint buffers[3] = {mesh.vertices, mesh.indices, mesh.instances};
+    glDeleteBuffers(3, buffers);
+}
+
 GlRenderer::~GlRenderer() {
-    const auto release = [](Mesh& mesh) {
-        glDeleteVertexArrays(1, &mesh.vao);
-        const GLuint buffers[3] = {mesh.vertices, mesh.indices, mesh.instances};
-        glDeleteBuffers(3, buffers);
-    };
     for (auto& meshes : meshes_) {
         for (Mesh& mesh : meshes)
-            release(mesh);
+            Release(mesh);
     }
-    release(disc_);
+    Release(disc_);
+    for (BuiltMesh& built : built_)
+        Release(built.gl);
     glDeleteVertexArrays(1, &emptyVao_);
     for (const LitProgram& lit : lit_)
         glDeleteProgram(lit.id);
@@ -392,6 +410,7 @@ void GlRenderer::RenderScene(const eng::RenderFrame& frame, int viewportWidth, i
         glUniform1f(lit.seconds, frame.seconds);
     }
     DrawShapes(opaque_, true);
+    DrawMeshes(frame.meshes);
 
     // The sky last, on the far plane, so it shades only what nothing covers (software GL is bound by
     // the pixels it fills).
@@ -429,6 +448,61 @@ void GlRenderer::RenderScene(const eng::RenderFrame& frame, int viewportWidth, i
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+const GlRenderer::BuiltMesh& GlRenderer::Built(const std::shared_ptr<const eng::Mesh>& mesh) {
+    // By owner, not address: a freed mesh's place can hold a new one, its control block cannot while
+    // our weak pointer keeps it.
+    const auto same = [&mesh](const BuiltMesh& built) {
+        return !built.source.owner_before(mesh) && !mesh.owner_before(built.source);
+    };
+    auto found = std::find_if(built_.begin(), built_.end(), same);
+    if (found == built_.end()) {
+        BuiltMesh& added = built_.emplace_back();
+        added.source = mesh;
+        Mesh& gl = added.gl;
+        Upload(gl.vao, gl.vertices, gl.indices, gl.instances, gl.indexCount, {});
+        LitInstanceAttributes();
+        found = built_.end() - 1;
+    }
+    if (found->version != mesh->Version()) {
+        FromMesh(*mesh, uploading_, found->ranges);
+        Refill(found->gl.vao, found->gl.vertices, found->gl.indices, found->gl.indexCount, uploading_);
+        found->version = mesh->Version();
+    }
+    return *found;
+}
+
+void GlRenderer::DrawMeshes(const std::vector<eng::MeshItem>& items) {
+    // Meshes that are gone give their buffers back.
+    for (auto it = built_.begin(); it != built_.end();) {
+        if (it->source.expired()) {
+            Release(it->gl);
+            it = built_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (items.empty()) return;
+    glDisable(GL_CULL_FACE);
+    glUseProgram(lit_[kPlain].id);
+    for (const eng::MeshItem& item : items) {
+        const BuiltMesh& built = Built(item.mesh);
+        if (item.subMesh < 0 || static_cast<std::size_t>(item.subMesh) >= built.ranges.size()) continue;
+        const SubMeshRange range = built.ranges[static_cast<std::size_t>(item.subMesh)];
+        if (range.count == 0) continue;
+        Instance instance{};
+        std::copy_n(glm::value_ptr(item.model), 16, instance.model);
+        const glm::mat3 normal = glm::inverseTranspose(glm::mat3(item.model));
+        std::copy_n(glm::value_ptr(normal), 9, instance.normal);
+        Fill(instance.color, item.color);
+        Fill(instance.secondary, item.color);
+        glBindVertexArray(built.gl.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, built.gl.instances);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &instance, GL_STREAM_DRAW);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)), 1);
+    }
 }
 
 MeshDetail GlRenderer::DetailFor(const eng::DrawItem& item, eng::Vec3 eye, float pixelsPerSlope) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -12,11 +15,11 @@
 namespace vantrel::app {
 
 // Draws a frame with OpenGL 3.3 core into the bound framebuffer, over the viewport the caller set:
-// every item lit by the key light with fog towards the horizon, the sky gradient behind, then the blob
-// shadows, the see-through items and, over everything, the text. Software GL is what it must run on at 60
-// frames a second, so each shape is one instanced draw, light is worked out per vertex, and only the deck
-// and the water (big faces, patterns) have per-pixel work, each in a program of its own. Round things that
-// cover few pixels use coarser meshes. Needs a current context for its whole life.
+// every item and mesh lit by the key light with fog towards the horizon, the sky gradient behind, then
+// the blob shadows, the see-through items and, over everything, the text. Software GL is what it must run on
+// at 60 frames a second, so each shape is one instanced draw, light is worked out per vertex, and only the
+// deck and the water (big faces, patterns) have per-pixel work, each in a program of its own. Round things
+// that cover few pixels use coarser meshes. Needs a current context for its whole life.
 class GlRenderer final : public eng::IRenderer {
   public:
     GlRenderer();
@@ -59,12 +62,25 @@ class GlRenderer final : public eng::IRenderer {
         GLint viewProjection = -1, eye = -1, toLight = -1, light = -1, skyTop = -1, horizon = -1,
               ambient = -1, fogStart = -1, fogEnd = -1, seconds = -1;
     };
+    // A mesh built by code, kept while the mesh lives and uploaded again only when its version moves on.
+    struct BuiltMesh {
+        std::weak_ptr<const eng::Mesh> source;
+        std::optional<std::uint64_t> version;  // none before the first upload
+        Mesh gl;
+        std::vector<SubMeshRange> ranges;
+    };
     // By detail, then shape.
     using Batches = std::array<std::array<std::vector<Instance>, kShapes>, kDetails>;
 
     static LitProgram MakeLit(const char* vertex, const char* fragment);
+    // The per-instance inputs of the lit programs, into the bound instance buffer of the bound array.
+    static void LitInstanceAttributes();
+    static void Release(Mesh& mesh);
     static MeshDetail DetailFor(const eng::DrawItem& item, eng::Vec3 eye, float pixelsPerSlope);
     void DrawShapes(const Batches& batches, bool cullBackFaces);
+    // Lit like the plain shapes, both faces.
+    void DrawMeshes(const std::vector<eng::MeshItem>& items);
+    const BuiltMesh& Built(const std::shared_ptr<const eng::Mesh>& mesh);
 
     std::array<LitProgram, 3> lit_{};
     GLuint sky_ = 0;
@@ -74,6 +90,8 @@ class GlRenderer final : public eng::IRenderer {
     GLuint emptyVao_ = 0;
     std::array<std::array<Mesh, kShapes>, kDetails> meshes_{};
     Mesh disc_{};
+    std::vector<BuiltMesh> built_;
+    MeshData uploading_;  // a changed mesh on its way to the device
     // Filled afresh each frame; their capacity stays, so a steady frame does not allocate.
     Batches opaque_;
     Batches clear_;

@@ -157,6 +157,27 @@ MeshData BuildMesh(eng::MeshShape shape, MeshDetail detail) {
     return Oriented(Box());
 }
 
+void FromMesh(const eng::Mesh& mesh, MeshData& out, std::vector<SubMeshRange>& ranges) {
+    out.vertices.clear();
+    out.indices.clear();
+    ranges.clear();
+    const std::vector<eng::Vec3>& positions = mesh.Vertices();
+    const std::vector<eng::Vec3>& normals = mesh.Normals();
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const eng::Vec3& p = positions[i];
+        const eng::Vec3 n = i < normals.size() ? normals[i] : eng::kUp;
+        Vertex(out, p.x, p.y, p.z, n.x, n.y, n.z);
+    }
+    for (int k = 0; k < mesh.SubMeshCount(); ++k) {
+        const std::vector<int>& triangles = mesh.Triangles(k);
+        ranges.push_back(
+            {static_cast<std::uint32_t>(out.indices.size()), static_cast<std::uint32_t>(triangles.size())});
+        // The mesh keeps every index within its vertices.
+        for (const int index : triangles)
+            out.indices.push_back(static_cast<std::uint32_t>(index));
+    }
+}
+
 MeshData BuildDisc() {
     MeshData mesh;
     constexpr int kSegments = 24;

@@ -23,6 +23,15 @@ enum class MeshDetail { Fine, Coarse };
 
 // The unit shapes MeshShape names (a tiled box and water share the box).
 MeshData BuildMesh(eng::MeshShape shape, MeshDetail detail = MeshDetail::Fine);
+// Where one sub-mesh's triangles lie in a mesh's index list.
+struct SubMeshRange {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
+// A mesh built by code in the layout the shapes have, every sub-mesh's triangles one after the other;
+// a vertex without a normal faces up. Fills `out` and `ranges` in place, keeping their memory.
+void FromMesh(const eng::Mesh& mesh, MeshData& out, std::vector<SubMeshRange>& ranges);
 // A flat disc of radius 1 in the xz plane, facing up: the blob shadow.
 MeshData BuildDisc();
 

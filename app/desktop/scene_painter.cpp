@@ -15,6 +15,7 @@
 #include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_environment.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -155,7 +156,9 @@ void ScenePainter::Visit(const eng::SceneObject& object, const Mat4& parent, Con
         drawn = true;
     }
     if (const auto* renderer = object.GetComponent<eng::MeshRenderer>()) {
-        if (context.ball != nullptr) {
+        if (const auto* filter = object.GetComponent<eng::MeshFilter>()) {
+            PaintFiltered(*renderer, *filter, world);
+        } else if (context.ball != nullptr) {
             const auto* sphere = object.GetComponent<eng::SphereCollider>();
             PaintBall(world, renderer->material.get(), sphere != nullptr ? sphere->Radius() : 0.12f);
         } else {
@@ -181,6 +184,17 @@ void ScenePainter::PaintMesh(const eng::MeshRenderer& renderer, const Mat4& worl
     Add(renderer.shape, world, material.color, secondary);
     // Shadows land on the ground and on the water.
     if (surface) AddSurface(world, eng::kZero3, eng::kOne3);
+}
+
+void ScenePainter::PaintFiltered(const eng::MeshRenderer& renderer, const eng::MeshFilter& filter,
+                                 const Mat4& world) {
+    if (!filter.mesh) return;
+    for (int k = 0; k < filter.mesh->SubMeshCount(); ++k) {
+        const std::shared_ptr<eng::Material>& own = renderer.Slot(k);
+        const eng::Material* material = own ? own.get() : renderer.material.get();
+        frame_->meshes.push_back(
+            {filter.mesh, k, world, (material != nullptr ? material : prop_.get())->color});
+    }
 }
 
 void ScenePainter::PaintSkinned(const eng::SkinnedMeshRenderer& renderer, int shooterIndex) {

@@ -10,6 +10,7 @@
 #include "engine/render/skinning.h"
 
 namespace eng {
+class MeshFilter;
 class MeshRenderer;
 class SceneObject;
 class SkinnedMeshRenderer;
@@ -53,6 +54,9 @@ class ScenePainter {
     void PaintColliders(const eng::SceneObject& object, const eng::Mat4& world, const Context& context);
     // surface: its top is ground that shadows land on.
     void PaintMesh(const eng::MeshRenderer& renderer, const eng::Mat4& world, bool surface);
+    // A mesh built by code: each sub-mesh in its slot's material (slot 0's for a slot left empty).
+    void PaintFiltered(const eng::MeshRenderer& renderer, const eng::MeshFilter& filter,
+                       const eng::Mat4& world);
     // Pieces in the skin tone take the character's (by its place among the level's players).
     void PaintSkinned(const eng::SkinnedMeshRenderer& renderer, int shooterIndex);
     void PaintBall(const eng::Mat4& world, const eng::Material* material, float radius);

@@ -12,6 +12,7 @@
 #include "engine/path/path_object.h"
 #include "engine/physics/physics_registration.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/ui_registration.h"
@@ -177,6 +178,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
         .Field("shape", &MeshRenderer::shape)
         .Field("material", &MeshRenderer::material)
         .NullableListSetter("materials", &MeshRenderer::SetMaterials);
+    // Its mesh is built by code.
+    types.Component<MeshFilter>("eng.MeshFilter");
     types.Enum<PieceColor>(
         "eng.PieceColor",
         {{"Material", PieceColor::Material}, {"SkinTone", PieceColor::SkinTone}, {"Hair", PieceColor::Hair}});

@@ -10,7 +10,8 @@
 namespace eng {
 
 // Draws its object's mesh, a simple shape spanning the unit box scaled by the object, with a material
-// per slot. Headless it only holds what game code sets and reads (skins); the desktop draws it.
+// per slot; with a MeshFilter on the same object it draws the filter's mesh instead (sub-mesh k in slot
+// k). Headless it only holds what game code sets and reads (skins); the desktop draws it.
 class MeshRenderer final : public Component {
   public:
     bool HasFrameHooks() const override { return false; }

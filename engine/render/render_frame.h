@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/math/color.h"
 #include "engine/math/matrix.h"
 #include "engine/math/vector.h"
+#include "engine/render/mesh.h"
 
 namespace eng {
 
@@ -21,6 +23,15 @@ struct DrawItem {
     Color color = kWhite;
     // Water: the shallow colour at its edges; a tiled box: the grout.
     Color secondaryColor = kWhite;
+};
+
+// One sub-mesh of a mesh built by code, drawn opaque and from both sides (a ribbon may be seen from
+// under it, and its winding is the builder's choice).
+struct MeshItem {
+    std::shared_ptr<const Mesh> mesh;
+    int subMesh = 0;
+    Mat4 model{1.0f};
+    Color color = kWhite;
 };
 
 // A soft dark disc on the ground under something in the air.
@@ -60,11 +71,13 @@ struct RenderFrame {
     Lighting lighting;
     float seconds = 0.0f;  // drives the water
     std::vector<DrawItem> items;
+    std::vector<MeshItem> meshes;
     std::vector<BlobShadow> shadows;
     std::vector<TextItem> texts;
 
     void Clear() {
         items.clear();
+        meshes.clear();
         shadows.clear();
         texts.clear();
     }

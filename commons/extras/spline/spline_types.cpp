@@ -1,6 +1,7 @@
 #include "commons/extras/spline/spline_types.h"
 
 #include "commons/extras/spline/bezier_spline.h"
+#include "commons/extras/spline/spline_mesh_generator.h"
 #include "engine/data/type_registry.h"
 
 namespace quellon::Commons::Extras::Spline {
@@ -13,6 +14,12 @@ void RegisterSplineTypes(eng::TypeRegistry& types) {
         .Field("points", &BezierSpline::points)
         .Field("modes", &BezierSpline::modes)
         .Field("loop", &BezierSpline::loop);
+    types.Component<SplineMeshGenerator>("quellon.Commons.Extras.Spline.SplineMeshGenerator")
+        .Field("meshFilter", &SplineMeshGenerator::meshFilter)
+        .Field("spline", &SplineMeshGenerator::spline)
+        .Field("stepLength", &SplineMeshGenerator::stepLength)
+        .Field("width", &SplineMeshGenerator::width)
+        .Field("widthDirectionRight", &SplineMeshGenerator::widthDirectionRight);
 }
 
 }  // namespace quellon::Commons::Extras::Spline

@@ -11,6 +11,7 @@
 #include "engine/data/layers.h"
 #include "engine/object/scene_object.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/shipped_content.h"
 #include "support/test_world.h"
@@ -25,8 +26,8 @@ class ScenePainterTest : public ::testing::Test {
     ScenePainterTest() {
         material->color = {0.2f, 0.6f, 0.3f, 1.0f};
         material->secondaryColor = {0.9f, 0.9f, 0.1f, 1.0f};
-        eng::SceneObject& tree = world.World().CreateObject("Tree");
-        auto* renderer = tree.AddComponent<eng::MeshRenderer>();
+        tree = &world.World().CreateObject("Tree");
+        auto* renderer = tree->AddComponent<eng::MeshRenderer>();
         renderer->shape = MeshShape::Cone;
         renderer->material = material;
     }
@@ -41,6 +42,7 @@ class ScenePainterTest : public ::testing::Test {
     testsupport::TestWorld world;
     vantrel::app::ScenePainter painter;
     std::shared_ptr<eng::Material> material = std::make_shared<eng::Material>();
+    eng::SceneObject* tree = nullptr;
 };
 
 TEST_F(ScenePainterTest, AMeshRendererDrawsItsShapeInItsMaterialsColours) {
@@ -49,6 +51,34 @@ TEST_F(ScenePainterTest, AMeshRendererDrawsItsShapeInItsMaterialsColours) {
     EXPECT_EQ(frame.items[0].shape, MeshShape::Cone);
     EXPECT_EQ(frame.items[0].color, material->color);
     EXPECT_EQ(frame.items[0].secondaryColor, material->secondaryColor);
+}
+
+TEST_F(ScenePainterTest, AMeshFilterReplacesTheShapeWithItsMeshOneSubMeshPerSlot) {
+    auto* filter = tree->AddComponent<eng::MeshFilter>();
+    EXPECT_TRUE(Paint().items.empty()) << "no mesh yet: nothing, not the shape";
+    EXPECT_TRUE(Paint().meshes.empty());
+
+    auto mesh = std::make_shared<eng::Mesh>();
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+    mesh->SetTriangles({0, 1, 2}, 0);
+    mesh->SetTriangles({0, 2, 1}, 2);  // sub-mesh 1 stays empty
+    filter->mesh = mesh;
+    auto second = std::make_shared<eng::Material>();
+    second->color = eng::kRed;
+    tree->GetComponent<eng::MeshRenderer>()->SetMaterials({material, nullptr, second});
+    tree->GetTransform().SetPosition({4, 0, 0});
+
+    const eng::RenderFrame frame = Paint();
+    EXPECT_TRUE(frame.items.empty());
+    ASSERT_EQ(frame.meshes.size(), 3u);
+    const eng::Color expected[] = {material->color, material->color, eng::kRed};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(frame.meshes[k].mesh, mesh);
+        EXPECT_EQ(frame.meshes[k].subMesh, k);
+        EXPECT_EQ(frame.meshes[k].color, expected[k]) << "an empty slot takes slot 0's";
+        EXPECT_EQ(eng::TransformPoint(frame.meshes[k].model, eng::kZero3), eng::Vec3(4, 0, 0));
+    }
 }
 
 TEST_F(ScenePainterTest, TheSkyAndTheLightComeFromTheEnvironment) {
