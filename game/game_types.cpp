@@ -3,10 +3,10 @@
 #include "commons/commons_types.h"
 #include "engine/data/type_registry.h"
 #include "game/audio/vantrel_sfx.h"
+#include "game/bot/panel_bot.h"
 #include "game/data/game_data_types.h"
 #include "game/gameplay/gameplay_types.h"
 #include "game/init/init_types.h"
-#include "game/init/level_cycle_stand_in.h"
 #include "game/player/simple_player_entity.h"
 #include "game/progression/mission_system.h"
 #include "game/progression/zone_system.h"
@@ -16,6 +16,7 @@
 #include "game/skins/skin_system.h"
 #include "game/store/store_system.h"
 #include "game/ui/level_failure_panel.h"
+#include "game/ui/popup_panel.h"
 #include "game/ui/store_panel.h"
 #include "game/ui/ui_fx_events.h"
 #include "game/ui/ui_types.h"
@@ -29,7 +30,6 @@ void RegisterAllTypes(eng::TypeRegistry& types) {
     quellon::Commons::RegisterTypes(types);
     Data::RegisterGameDataTypes(types);
     RegisterGameInitTypes(types);
-    Init::RegisterLevelCycleStandInTypes(types);
     RegisterGameplayTypes(types);
     ProjectInitializer::UI::RegisterUiTypes(types);
     RegisterServicesTypes(types);
@@ -43,6 +43,8 @@ void RegisterAllEvents(eng::EventLog& log) {
     RegisterGameplayEvents(log);
     ProjectInitializer::UI::LevelFailurePanel::RegisterEvents(log);
     Vantrel::UI::StorePanel::RegisterEvents(log);
+    PopupPanel::RegisterEvents(log);
+    Vantrel::Bot::PanelBot::RegisterEvents(log);
     UIFxEvents::RegisterEvents(log);
     Gameplay::Missions::MissionSystem::RegisterEvents(log);
     ZoneSystem::RegisterEvents(log);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "commons/utility/singleton_component_lookup.h"
 #include "engine/data/data_error.h"
 #include "engine/data/instantiate.h"
 #include "engine/object/scene_object.h"
@@ -10,8 +11,9 @@
 namespace quellon::Commons::UI {
 
 void UIFactory::OnCreate() {
+    // One on its way out (its object destroyed this frame) gives way to the new one.
     UIFactory* current = instance_.Get();
-    if (current != nullptr && current != this) {
+    if (current != nullptr && current != this && !Utility::Singleton::OnItsWayOut(*current)) {
         eng::World::Current().Destroy(GetObject());
         return;
     }

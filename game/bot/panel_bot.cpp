@@ -2,6 +2,7 @@
 
 #include "commons/ui/ui_factory.h"
 #include "engine/core/random.h"
+#include "engine/events/event_log.h"
 #include "engine/object/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_node.h"
@@ -22,6 +23,12 @@ eng::SceneObject* ReadyButton(const eng::SceneObject& panel, std::string_view na
     return button != nullptr && button->Interactable() && button->IsActiveAndEnabled() ? object : nullptr;
 }
 
+// A shown object of that name under `panel` (a place to tap, not a button), or null.
+eng::SceneObject* ShownChild(const eng::SceneObject& panel, std::string_view name) {
+    eng::SceneObject* object = panel.FindInChildren(name);
+    return object != nullptr && object->ActiveInHierarchy() ? object : nullptr;
+}
+
 eng::Vec2 Centre(const eng::SceneObject& object) {
     const eng::ui::RectNode* node = object.GetComponent<eng::ui::RectNode>();
     if (node == nullptr) return {0.0f, 0.0f};
@@ -30,6 +37,10 @@ eng::Vec2 Centre(const eng::SceneObject& object) {
 }
 
 }  // namespace
+
+void PanelBot::RegisterEvents(eng::EventLog& log) {
+    log.Register("PanelBot.OnPressed", OnPressed, "button");
+}
 
 eng::SceneObject* PanelBot::Panel(Role role) {
     eng::Ref<eng::SceneObject>& cached = panels_[static_cast<int>(role)];
@@ -66,11 +77,11 @@ eng::SceneObject* PanelBot::Choose() {
     if (chosenFor == nullptr || !chosenFor->ActiveInHierarchy()) choiceFor_ = {};
     if (eng::SceneObject* store = Shown(Role::Store)) return ReadyButton(*store, "CloseButton");
     if (eng::SceneObject* popup = Shown(Role::SkinPopup)) return ChooseSkinPopupButton(*popup);
-    if (eng::SceneObject* popup = Shown(Role::ZonePopup)) return ReadyButton(*popup, "CloseButton");
+    if (eng::SceneObject* popup = Shown(Role::ZonePopup)) return ReadyButton(*popup, "ContinueButton");
     if (eng::SceneObject* success = Shown(Role::Success)) return ReadyButton(*success, "NextButton");
     if (eng::SceneObject* failure = Shown(Role::Failure)) return ChooseFailureButton(*failure);
     if (Shown(Role::Start) != nullptr) return nullptr;
-    if (eng::SceneObject* home = Shown(Role::Home)) return ReadyButton(*home, "StartButton");
+    if (eng::SceneObject* home = Shown(Role::Home)) return ShownChild(*home, "TapToPlay");
     return nullptr;
 }
 
@@ -82,9 +93,11 @@ eng::SceneObject* PanelBot::ChooseSkinPopupButton(eng::SceneObject& popup) {
     }
     if (++watched_ < settings_.popupWatchFrames) return nullptr;
     if (choice_) {
+        // Once: a claim whose video never came (or was skipped) leaves the pop-up up: close it then.
+        choice_ = false;
         if (eng::SceneObject* claim = ReadyButton(popup, "ClaimButton")) return claim;
     }
-    return ReadyButton(popup, "CloseButton");
+    return ReadyButton(popup, "NoThanksButton");
 }
 
 eng::SceneObject* PanelBot::ChooseFailureButton(eng::SceneObject& panel) {
@@ -95,7 +108,7 @@ eng::SceneObject* PanelBot::ChooseFailureButton(eng::SceneObject& panel) {
     if (choice_) {
         // A skip whose video was not there leaves the screen up: retry then.
         choice_ = false;
-        if (eng::SceneObject* skip = ReadyButton(panel, "SkipButton")) return skip;
+        if (eng::SceneObject* skip = ReadyButton(panel, "SkipLevelButton")) return skip;
     }
     return ReadyButton(panel, "RetryButton");
 }

@@ -10,8 +10,9 @@
 #include "engine/object/object.h"
 
 namespace eng {
+class EventLog;
 class SceneObject;
-}
+}  // namespace eng
 
 namespace quellon::Vantrel::Bot {
 
@@ -30,11 +31,12 @@ struct PanelBotSettings {
 // Presses the panels' buttons through the touch path like a finger: a tap (down, then up on the next frame)
 // at the centre of the button. It looks for panels and buttons by object name under the panel factory's
 // canvas: the store ("StorePanel": "CloseButton") first, then the free-skin pop-up ("SkinUnlockPopup":
-// "ClaimButton" at the claim rate, else "CloseButton"), the zone pop-up ("ZoneUnlockPopup":
-// "CloseButton"), the success screen ("LevelSuccessPanel": "NextButton"), the failure screen
-// ("LevelFailurePanel": "SkipButton" at the skip rate, else "RetryButton"), then home ("HomePanel":
-// "StartButton") once the start panel is gone. It never presses a button that is not interactable: it
-// waits until the button is. Its choices are drawn from eng::Random, so a seed replays them.
+// "ClaimButton" at the claim rate, else "NoThanksButton"), the zone pop-up ("ZoneUnlockPopup":
+// "ContinueButton"), the success screen ("LevelSuccessPanel": "NextButton"), the failure screen
+// ("LevelFailurePanel": "SkipLevelButton" at the skip rate, else "RetryButton"), then home ("HomePanel":
+// its "TapToPlay" line, a tap anywhere on the panel starting the level) once the start panel is gone. It
+// never presses a button that is not interactable: it waits until the button is. Its choices are drawn from
+// eng::Random, so a seed replays them.
 class PanelBot {
   public:
     explicit PanelBot(PanelBotSettings settings = {}) : settings_(settings) {}
@@ -44,6 +46,7 @@ class PanelBot {
 
     // Every press, by the button's object name: for the event log.
     static inline eng::Event<std::string_view> OnPressed;
+    static void RegisterEvents(eng::EventLog& log);
 
   private:
     enum class Role { Store, SkinPopup, ZonePopup, Success, Failure, Home, Start, Count };

@@ -1,6 +1,7 @@
 #include "game/ui/popup_panel.h"
 
 #include "commons/timer/timer_utility.h"
+#include "engine/events/event_log.h"
 #include "engine/object/scene_object.h"
 #include "engine/tweens/transform_tweens.h"
 #include "engine/tweens/tween.h"
@@ -10,6 +11,10 @@ namespace quellon {
 
 using Commons::Utility::Timer::CountdownScope;
 using Commons::Utility::Timer::TimerUtility;
+
+void PopupPanel::RegisterEvents(eng::EventLog& log) {
+    log.Register("PopupPanel.OnPopupOpened", OnPopupOpened, "popup");
+}
 
 void PopupPanel::Open(float delay) {
     if (isOpen) return;
@@ -31,6 +36,7 @@ void PopupPanel::OnOpenTimerEnded() {
     transform.SetLocalScale({0.0f, 0.0f, 0.0f});
     eng::tween::Scale(transform, {1.0f, 1.0f, 1.0f}, openAnimDuration)
         .OnComplete([this] { OnOpened(); }, this);
+    OnPopupOpened.Raise(*this);
 }
 
 void PopupPanel::Close() {

@@ -3,6 +3,10 @@
 #include "engine/events/event.h"
 #include "engine/object/component.h"
 
+namespace eng {
+class EventLog;
+}
+
 namespace quellon {
 
 // The base of pop-ups: Open(delay) opens after `delay` seconds of real time with a scale-up, Close
@@ -20,6 +24,10 @@ class PopupPanel : public eng::Component {
     // Closed and hidden at once, without animation or events.
     virtual void CleanUp();
     virtual void OnOpened() {}
+
+    // Every pop-up as it opens (its scale-up begins), for the event log.
+    static inline eng::Event<PopupPanel&> OnPopupOpened;
+    static void RegisterEvents(eng::EventLog& log);
 
     float openAnimDuration = 0.6f;
     float closeAnimDuration = 0.25f;

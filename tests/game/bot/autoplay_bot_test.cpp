@@ -16,6 +16,7 @@
 #include "engine/events/subscription.h"
 #include "engine/object/world.h"
 #include "game/gameplay/level_controller.h"
+#include "game/ui/currency_counter_element.h"
 #include "platform/data_directory.h"
 #include "support/shipped_content.h"
 #include "support/temp_dir.h"
@@ -33,7 +34,10 @@ struct ObjectCount {
     int spareSkinCopies = 0;
 };
 
+// The last result's coin breakdown rows stay up until the next result replaces them, and their number
+// follows what that level paid: they are not counted.
 int CountObjects(const eng::SceneObject& object) {
+    if (object.GetComponent<CurrencyCounterElement>() != nullptr) return 0;
     int count = 1;
     for (const auto& child : object.Children())
         count += CountObjects(*child);

@@ -38,6 +38,7 @@
 #include "platform/data_directory.h"
 #include "platform/publisher/ab_test_remote_config.h"
 #include "support/fake_publisher_sdk.h"
+#include "support/level_starter.h"
 #include "support/mission_fixture.h"
 #include "support/overlay_content.h"
 #include "support/recording_analytics.h"
@@ -128,6 +129,7 @@ class LevelControllerTest : public ::testing::Test {
     testsupport::OverlayContent content{testsupport::TestFixtures("game/gameplay/level_fixtures")};
     eng::SceneLoader loader{content.Catalogue()};
     testsupport::TestWorld world{{}, &loader};
+    testsupport::LevelStarter starter{true};
     std::vector<std::string> journal;
     eng::SubscriptionSet subscriptions;
 };

@@ -14,13 +14,13 @@
 #include "engine/object/world.h"
 #include "game/data/persistence_data.h"
 #include "game/init/game_systems.h"
-#include "game/init/level_cycle_stand_in.h"
 #include "game/progression/zone_persistence.h"
 #include "game/store/store_persistence.h"
 #include "game/ui/level_failure_panel.h"
 #include "game/ui/level_loading_panel.h"
 #include "game/ui/level_success_panel.h"
 #include "game/ui/store_panel.h"
+#include "game/ui/window.h"
 #include "platform/data_directory.h"
 #include "platform/publisher/ab_test_remote_config.h"
 #include "support/ads_manager_system_test_access.h"
@@ -79,8 +79,8 @@ void ResultScreensTest::Boot(int levelIndex) {
     save.SetData<ZonePersistence>(Vantrel::Data::PersistenceData::ZonePersistence, nullptr);
 
     world.Engine().Boot("Init");
-    // The result screens answer the results now.
-    eng::FindFirst<Vantrel::Init::LevelCycleStandIn>()->SetEnabled(false);
+    // The panels under test are this fixture's own, not the shipped window's.
+    eng::Destroy(eng::FindFirst<ProjectInitializer::UI::Window>()->GetObject());
 
     eng::SceneObject& canvas = eng::CreateObject("Canvas");
     auto& factory = *canvas.AddComponent<Commons::UI::UIFactory>();

@@ -11,7 +11,7 @@
 #include "engine/object/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
-#include "game/init/level_cycle_stand_in.h"
+#include "game/ui/window.h"
 #include "platform/data_directory.h"
 
 namespace quellon::ui_testing {
@@ -28,8 +28,8 @@ ShippedGame::ShippedGame(int levelIndex) {
         CommonData::Player,
         std::make_shared<std::string>(Commons::Player::PlayerEntity::DefaultResourceName));
     world.Engine().Boot("Init");
-    if (auto* standIn = eng::FindFirst<Vantrel::Init::LevelCycleStandIn>())
-        eng::Destroy(standIn->GetObject());
+    // The panels under test are the test's own, not the shipped window's.
+    eng::Destroy(eng::FindFirst<ProjectInitializer::UI::Window>()->GetObject());
     canvas = &eng::CreateObject("Canvas");
     canvas->AddComponent<eng::ui::Canvas>();
     canvas->AddComponent<eng::ui::RectNode>();
