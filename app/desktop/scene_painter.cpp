@@ -71,8 +71,6 @@ ScenePainter::ScenePainter()
       prop_(Load(LookMaterials::kProp)),
       hair_(Load(LookMaterials::kHair)),
       sky_(Load(LookMaterials::kDefaultSky)),
-      uiText_(Load(LookMaterials::kUiText)),
-      uiShadow_(Load(LookMaterials::kUiShadow)),
       groundLayer_(eng::Layers::IndexOf("Ground")) {
     for (std::size_t i = 0; i < skins_.size(); ++i)
         skins_[i] = Load(LookMaterials::kSkins[i]);
@@ -97,7 +95,6 @@ void ScenePainter::Paint(const eng::World& world, eng::RenderFrame& frame) {
         for (const auto& root : scene->Roots())
             Visit(*root, Mat4(1.0f), {});
     }
-    PaintLevelNumber();
     for (eng::BlobShadow shadow : pendingShadows_) {
         const float ground = GroundBelow(shadow.ground);
         const float height = std::max(0.0f, shadow.ground.y - ground);
@@ -108,21 +105,6 @@ void ScenePainter::Paint(const eng::World& world, eng::RenderFrame& frame) {
         frame.shadows.push_back(shadow);
     }
     frame_ = nullptr;
-}
-
-void ScenePainter::PaintLevelNumber() {
-    if (Commons::Init::BaseGameSystems::LevelSystem() == nullptr) return;
-    const int level = Support::CurrentLevelNumber();
-    // Made again only when the level changes.
-    if (level != shownLevel_) {
-        shownLevel_ = level;
-        levelText_ = eng::Text::Composite(eng::Localization::Get(quellon::Vantrel::kLevelNumberText), level);
-    }
-    // 96 px of a 1920 px tall reference screen, below the top safe margin, with a soft shadow.
-    constexpr float kHeight = 96.0f / 1920.0f;
-    constexpr eng::Vec2 kAnchor{0.5f, 0.075f};
-    frame_->texts.push_back({levelText_, kAnchor + eng::Vec2(0.0f, 0.004f), kHeight, uiShadow_->color});
-    frame_->texts.push_back({levelText_, kAnchor, kHeight, uiText_->color});
 }
 
 void ScenePainter::Visit(const eng::SceneObject& object, const Mat4& parent, Context context) {

@@ -69,13 +69,10 @@ class ScenePainter {
     float GroundBelow(eng::Vec3 point) const;
 
     // Until the level panel shows the number as a widget; then this and its materials go.
-    void PaintLevelNumber();
 
-    std::shared_ptr<eng::Material> rim_, backboard_, net_, post_, prop_, hair_, sky_, uiText_, uiShadow_;
+    std::shared_ptr<eng::Material> rim_, backboard_, net_, post_, prop_, hair_, sky_;
     std::array<std::shared_ptr<eng::Material>, 4> skins_;
     int groundLayer_ = 0;
-    int shownLevel_ = 0;
-    std::string levelText_;
     eng::RenderFrame* frame_ = nullptr;
     int shooters_ = 0;
     std::vector<eng::SkinnedDraw> skinned_;

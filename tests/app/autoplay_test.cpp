@@ -185,15 +185,18 @@ TEST(AutoplayTest, ReachingTheFramesCapBeforeTheLevelsFailsTheRun) {
 TEST(AutoplayTest, AScriptedDragToTheLeftPassesToTheShooterOnTheLeft) {
     const testsupport::OverlayContent content(testsupport::TestFixtures("app/fixtures/both_sides"));
     testsupport::TempDir data;
-    // The first shooter has the ball from frame 139; 70 pixels left is about 16 degrees.
+    // A tap on the home panel starts the level at frame 150 (once the loading screen is gone); the first
+    // shooter has the ball from frame 165; 70 pixels left is about 16 degrees.
     data.Write("drag.input",
                "screen 1080x1920 step 0.0166666666666667\n"
-               "170 began 540 600\n"
-               "175 moved 500 600\n"
-               "180 moved 470 600\n"
-               "195 ended 470 600\n");
+               "150 began 540 960\n"
+               "151 ended 540 960\n"
+               "200 began 540 600\n"
+               "205 moved 500 600\n"
+               "210 moved 470 600\n"
+               "225 ended 470 600\n");
     const auto events = data.Path() / "events.jsonl";
-    const RunResult run = RunGame("--headless --frames 320 --content " + content.Root().string() +
+    const RunResult run = RunGame("--headless --frames 360 --content " + content.Root().string() +
                                   " --data-dir " + data.Path().string() + " --script " +
                                   (data.Path() / "drag.input").string() + " --events " + events.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -205,7 +208,7 @@ TEST(AutoplayTest, AScriptedDragToTheLeftPassesToTheShooterOnTheLeft) {
             sequence.push_back("shoot");
         } else if (line["event"] == "Shooter.OnBallReceived") {
             if (sequence.empty()) {
-                EXPECT_LT(line["frame"].get<int>(), 170) << "the drag starts after it";
+                EXPECT_LT(line["frame"].get<int>(), 200) << "the drag starts after it";
             }
             sequence.push_back(line["args"]["shooter"].get<std::string>());
         }

@@ -55,8 +55,10 @@ TEST_P(BlockersAndTrampolinesTest, PlaysTheLevelToItsEnding) {
     testsupport::TempDir data;
     data.Write("straight.input",
                "screen 1080x1920 step 0.0166666666666667\n"
-               "170 began 540 600\n"
-               "195 ended 540 600\n");
+               "150 began 540 960\n"
+               "151 ended 540 960\n"
+               "200 began 540 600\n"
+               "225 ended 540 600\n");
     const std::string input =
         play.scripted ? "--script " + (data.Path() / "straight.input").string() : "--autoplay";
     const auto events = data.Path() / "events.jsonl";

@@ -216,10 +216,10 @@ TEST(HeadlessRunnerTest, TheEventLogHasOneJsonLinePerEventInOrder) {
         const std::string name = parsed["event"];
         if (name.starts_with("LevelEvents.") || name.starts_with("PlayerEntity.")) lifecycle.push_back(name);
     }
-    // The bot wins the first level; the run stops in the frame of its result, as it starts to unload.
-    const std::vector<std::string> expected{
-        "LevelEvents.OnLevelCreated",   "LevelEvents.OnLevelStarted",  "PlayerEntity.OnPlayerCompletedLevel",
-        "LevelEvents.OnLevelResulting", "LevelEvents.OnLevelResulted", "LevelEvents.OnLevelDestroying"};
+    // The bot wins the first level; the run stops in the frame of its result, with the success screen up.
+    const std::vector<std::string> expected{"LevelEvents.OnLevelCreated", "LevelEvents.OnLevelStarted",
+                                            "PlayerEntity.OnPlayerCompletedLevel",
+                                            "LevelEvents.OnLevelResulting", "LevelEvents.OnLevelResulted"};
     EXPECT_EQ(lifecycle, expected);
 }
 

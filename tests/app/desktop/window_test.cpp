@@ -20,10 +20,12 @@ using testsupport::RunResult;
 // right aims at the second shooter, who catches it.
 constexpr const char* kPass =
     "screen 720x1280 step 0.016666666666666666\n"
-    "170 began 360 400\n"
-    "175 moved 372 400\n"
-    "180 moved 385 400\n"
-    "195 ended 385 400\n";
+    "150 began 360 640\n"
+    "151 ended 360 640\n"
+    "200 began 360 400\n"
+    "205 moved 372 400\n"
+    "210 moved 385 400\n"
+    "225 ended 385 400\n";
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -60,7 +62,7 @@ TEST_F(WindowTest, PlaysAPassWithMouseEventsAndSavesWhenClosed) {
     const auto script = dir_.Write("pass.input", kPass);
     const auto data = dir_.Path() / "data";
     const auto events = dir_.Path() / "events.jsonl";
-    const RunResult run = RunWindow("--level 0 --seed 7 --frames 400 --mouse-script " + script.string() +
+    const RunResult run = RunWindow("--level 0 --seed 7 --frames 430 --mouse-script " + script.string() +
                                     " --data-dir " + data.string() + " --events " + events.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[Window]"), std::string::npos) << run.output;
@@ -92,12 +94,17 @@ TEST_F(WindowTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameEvents) {
 
 // The picture of a level in play: the sky's top is the default sky's, and the ball (in its default skin)
 // is in it.
+// The rows of a 320-pixel-tall picture below the level panel's coin and zone strip, where only
+// the level shows (the panel's coin and gold level number would count as a gold ball).
+constexpr int kPlayTop = 100;
+constexpr int kPlayBottom = 300;
+
 TEST(ScreenshotTest, DrawsALevelInPlayWithTheDefaultSkyAndTheBall) {
     testsupport::TempDir dir;
     const auto picture = dir.Path() / "level.png";
     const RunResult run = testsupport::RunGameUnder(
         kGlEnvironment, "--screenshot " + picture.string() +
-                            " --level 0 --frames 175 --autoplay --screen 180x320 --data-dir " +
+                            " --level 0 --frames 186 --autoplay --screen 180x320 --data-dir " +
                             (dir.Path() / "data").string() + " 2>&1");
     if (run.exitCode == 4) GTEST_SKIP() << "no OpenGL context can be made here at all:\n" << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -114,7 +121,7 @@ TEST(ScreenshotTest, DrawsALevelInPlayWithTheDefaultSkyAndTheBall) {
     EXPECT_LE(sky[1], 0xF1);
     EXPECT_GE(sky[2], 0xF5 - 3);
     int ballPixels = 0;  // the default ball skin's basketball orange: strong red, some green, little blue
-    for (int i = 0; i < width * height; ++i) {
+    for (int i = kPlayTop * width; i < kPlayBottom * width; ++i) {
         const int r = pixels[i * 3], g = pixels[i * 3 + 1], b = pixels[i * 3 + 2];
         if (r > 200 && g > 90 && g < 150 && b < 80) ++ballPixels;
     }
@@ -122,7 +129,7 @@ TEST(ScreenshotTest, DrawsALevelInPlayWithTheDefaultSkyAndTheBall) {
     EXPECT_GT(ballPixels, 20);
 }
 
-// The skins a save wears are what the picture shows: the first level at frame 175 with the default
+// The skins a save wears are what the picture shows: the first level at frame 186, just after the first pass left the hand with the default
 // skins, then with the saves the fixture tool wrote (Gold ball, Royal shooter, Sunset pool), once with
 // a valid digest and once with a name appended to the list (the list is emptied at the first unlock
 // test, the worn skins are unlocked again at start-up, and the save ends with just those three).
@@ -150,7 +157,7 @@ TEST(ScreenshotTest, ShowsTheSkinsTheSaveWearsEvenWhenItsUnlockListWasTamperedWi
         const auto picture = dir.Path() / "level.png";
         const RunResult run = testsupport::RunGameUnder(
             kGlEnvironment, "--screenshot " + picture.string() +
-                                " --level 0 --frames 175 --autoplay --screen 180x320 --data-dir " +
+                                " --level 0 --frames 186 --autoplay --screen 180x320 --data-dir " +
                                 data.string() + " 2>&1");
         if (run.exitCode == 4) GTEST_SKIP() << "no OpenGL context can be made here at all:\n" << run.output;
         ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -158,7 +165,7 @@ TEST(ScreenshotTest, ShowsTheSkinsTheSaveWearsEvenWhenItsUnlockListWasTamperedWi
         unsigned char* pixels = stbi_load(picture.string().c_str(), &width, &height, &channels, 3);
         ASSERT_NE(pixels, nullptr);
         int gold = 0, basketball = 0, royal = 0, coral = 0;
-        for (int i = 0; i < width * height; ++i) {
+        for (int i = kPlayTop * width; i < kPlayBottom * width; ++i) {
             const int r = pixels[i * 3], g = pixels[i * 3 + 1], b = pixels[i * 3 + 2];
             if (r > 200 && g > 160 && g < 220 && b < 110) ++gold;
             if (r > 200 && g > 90 && g < 150 && b < 80) ++basketball;
