@@ -172,6 +172,8 @@ int RunHeadless(const RunOptions& options, Frontend* frontend) {
         if (audioDevice) engine.GetAudio().SetDevice(std::move(audioDevice));
         quellon::Vantrel::Bot::AutoplaySettings botSettings;
         botSettings.skill = options.botSkill;
+        botSettings.panels.skipRate =
+            quellon::Vantrel::Bot::PanelBotSettings::SkipRateForSkill(options.botSkill);
         quellon::Vantrel::Bot::AutoplayBot bot(botSettings);
         if (script) engine.GetInput().SetSource(&*script);
         if (options.autoplay) engine.GetInput().SetSource(&bot);

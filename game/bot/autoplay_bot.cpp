@@ -64,7 +64,7 @@ bool MayThrow(const Shooter& holder) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(AutoplaySettings settings) : settings_(settings) {}
+AutoplayBot::AutoplayBot(AutoplaySettings settings) : settings_(settings), panels_(settings.panels) {}
 
 float AutoplayBot::DragFor(const Shooter& holder, eng::Vec3 target, int width, float degreesError) {
     float angle = Heading(target - ThrowOrigin(holder)) - Heading(holder.GetTransform().Forward());

@@ -22,6 +22,8 @@ struct PanelBotSettings {
     float claimRate = 0.5f;
     // Chance to skip a failed level by rewarded video instead of retrying it.
     float skipRate = 0.0f;
+    // A weak player skips more: none from skill 0.6 up, rising to every failure at skill 0.
+    static float SkipRateForSkill(float skill) { return skill >= 0.6f ? 0.0f : (0.6f - skill) / 0.6f; }
     // Frames between two presses, so that a press's panels and tweens have settled.
     int settleFrames = 30;
     // Frames a free-skin pop-up is watched filling before the bot answers it.

@@ -65,8 +65,12 @@ void SkinUnlockPopup::Setup(const StoreSystem::PartialSkinUnlockState* state) {
     lastFillAmount = perc - fillDelta;
     if (eng::ui::Image* mask = maskImage.Get()) mask->SetFillAmount(lastFillAmount);
     labelFillAmount = -1.0f;
-    // An offer lost to an unfinished video last time left the button off.
-    if (eng::ui::Button* button = claimButton.Get()) button->SetInteractable(true);
+    // The claim is offered once the skin is full; an offer lost to an unfinished video last time left the
+    // button off.
+    if (eng::ui::Button* button = claimButton.Get()) {
+        button->GetObject().SetActive(perc >= 1.0f);
+        button->SetInteractable(true);
+    }
 }
 
 void SkinUnlockPopup::OnOpened() {
