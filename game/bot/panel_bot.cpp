@@ -78,7 +78,7 @@ eng::SceneObject* PanelBot::Choose() {
     if (eng::SceneObject* store = Shown(Role::Store)) return ReadyButton(*store, "CloseButton");
     if (eng::SceneObject* popup = Shown(Role::SkinPopup)) return ChooseSkinPopupButton(*popup);
     if (eng::SceneObject* popup = Shown(Role::ZonePopup)) return ReadyButton(*popup, "ContinueButton");
-    if (eng::SceneObject* success = Shown(Role::Success)) return ReadyButton(*success, "NextButton");
+    if (eng::SceneObject* success = Shown(Role::Success)) return ChooseSuccessButton(*success);
     if (eng::SceneObject* failure = Shown(Role::Failure)) return ChooseFailureButton(*failure);
     if (Shown(Role::Start) != nullptr) return nullptr;
     if (eng::SceneObject* home = Shown(Role::Home)) return ShownChild(*home, "TapToPlay");
@@ -86,7 +86,7 @@ eng::SceneObject* PanelBot::Choose() {
 }
 
 eng::SceneObject* PanelBot::ChooseSkinPopupButton(eng::SceneObject& popup) {
-    if (choiceFor_.Get() == nullptr) {
+    if (choiceFor_.Get() != &popup) {
         choiceFor_ = popup.Weak();
         watched_ = 0;
         choice_ = eng::Random::Value01Closed() < settings_.claimRate;
@@ -100,11 +100,22 @@ eng::SceneObject* PanelBot::ChooseSkinPopupButton(eng::SceneObject& popup) {
     return ReadyButton(popup, "NoThanksButton");
 }
 
-eng::SceneObject* PanelBot::ChooseFailureButton(eng::SceneObject& panel) {
-    if (choiceFor_.Get() == nullptr) {
+eng::SceneObject* PanelBot::ChooseSuccessButton(eng::SceneObject& panel) {
+    if (choiceFor_.Get() != &panel) {
         choiceFor_ = panel.Weak();
+        watched_ = 0;
+    }
+    if (++watched_ < settings_.resultWatchFrames) return nullptr;
+    return ReadyButton(panel, "NextButton");
+}
+
+eng::SceneObject* PanelBot::ChooseFailureButton(eng::SceneObject& panel) {
+    if (choiceFor_.Get() != &panel) {
+        choiceFor_ = panel.Weak();
+        watched_ = 0;
         choice_ = eng::Random::Value01Closed() < settings_.skipRate;
     }
+    if (++watched_ < settings_.resultWatchFrames) return nullptr;
     if (choice_) {
         // A skip whose video was not there leaves the screen up: retry then.
         choice_ = false;

@@ -28,6 +28,8 @@ struct PanelBotSettings {
     int settleFrames = 30;
     // Frames a free-skin pop-up is watched filling before the bot answers it.
     int popupWatchFrames = 150;
+    // Frames a result screen is watched (its coins counting up) before the bot answers it.
+    int resultWatchFrames = 60;
 };
 
 // Presses the panels' buttons through the touch path like a finger: a tap (down, then up on the next frame)
@@ -57,6 +59,7 @@ class PanelBot {
     eng::SceneObject* Shown(Role role);
     // The button to press now, or null.
     eng::SceneObject* Choose();
+    eng::SceneObject* ChooseSuccessButton(eng::SceneObject& panel);
     eng::SceneObject* ChooseSkinPopupButton(eng::SceneObject& popup);
     eng::SceneObject* ChooseFailureButton(eng::SceneObject& panel);
     bool Press(eng::SceneObject* button, eng::InputFrame& out);
@@ -66,7 +69,7 @@ class PanelBot {
     bool releasing_ = false;
     eng::Vec2 tapAt_{0.0f, 0.0f};
     int settle_ = 0;
-    // The pop-up or failure screen the current choice was drawn for, so each opening draws once.
+    // The screen the current choice and watch count are for, so each opening draws and waits once.
     eng::WeakObject choiceFor_;
     bool choice_ = false;
     int watched_ = 0;
