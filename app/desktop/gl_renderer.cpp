@@ -265,6 +265,18 @@ void Fill(float* out, const eng::Color& c) {
 
 }  // namespace
 
+// One drawn copy: its model matrix, the normal matrix that goes with it, and its two colours.
+GlRenderer::Instance GlRenderer::MakeInstance(const glm::mat4& model, const eng::Color& color,
+                                              const eng::Color& secondary) {
+    Instance instance{};
+    std::copy_n(glm::value_ptr(model), 16, instance.model);
+    const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
+    std::copy_n(glm::value_ptr(normal), 9, instance.normal);
+    Fill(instance.color, color);
+    Fill(instance.secondary, secondary);
+    return instance;
+}
+
 void GlRenderer::LitInstanceAttributes() {
     constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
     for (GLuint column = 0; column < 4; ++column)
@@ -372,12 +384,7 @@ void GlRenderer::RenderScene(const eng::RenderFrame& frame, int viewportWidth, i
         }
     }
     for (const eng::DrawItem& item : frame.items) {
-        Instance instance{};
-        std::copy_n(glm::value_ptr(item.model), 16, instance.model);
-        const glm::mat3 normal = glm::inverseTranspose(glm::mat3(item.model));
-        std::copy_n(glm::value_ptr(normal), 9, instance.normal);
-        Fill(instance.color, item.color);
-        Fill(instance.secondary, item.secondaryColor);
+        const Instance instance = MakeInstance(item.model, item.color, item.secondaryColor);
         auto& batches = item.color.a >= 1.0f ? opaque_ : clear_;
         const MeshDetail detail = DetailFor(item, camera.position, pixelsPerSlope);
         batches[static_cast<std::size_t>(detail)][static_cast<std::size_t>(item.shape)].push_back(instance);
@@ -491,12 +498,7 @@ void GlRenderer::DrawMeshes(const std::vector<eng::MeshItem>& items) {
         if (item.subMesh < 0 || static_cast<std::size_t>(item.subMesh) >= built.ranges.size()) continue;
         const SubMeshRange range = built.ranges[static_cast<std::size_t>(item.subMesh)];
         if (range.count == 0) continue;
-        Instance instance{};
-        std::copy_n(glm::value_ptr(item.model), 16, instance.model);
-        const glm::mat3 normal = glm::inverseTranspose(glm::mat3(item.model));
-        std::copy_n(glm::value_ptr(normal), 9, instance.normal);
-        Fill(instance.color, item.color);
-        Fill(instance.secondary, item.color);
+        const Instance instance = MakeInstance(item.model, item.color, item.color);
         glBindVertexArray(built.gl.vao);
         glBindBuffer(GL_ARRAY_BUFFER, built.gl.instances);
         glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &instance, GL_STREAM_DRAW);

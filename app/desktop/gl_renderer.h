@@ -53,6 +53,8 @@ class GlRenderer final : public eng::IRenderer {
         float color[4];
         float secondary[4];
     };
+    static Instance MakeInstance(const glm::mat4& model, const eng::Color& color,
+                                 const eng::Color& secondary);
     struct ShadowInstance {
         float center[4];  // ground point and radius
         float strength;
