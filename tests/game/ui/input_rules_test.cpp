@@ -96,6 +96,11 @@ TEST(InputRulesTest, TheTapThatStartsATutorialLevelLeavesTheTutorialShown) {
     EXPECT_EQ(outcomes.levelsStarted, 1);
     EXPECT_EQ(outcomes.taps, 0);
     EXPECT_TRUE(Shows(game.Window().tutorialPanel.Get()));
+
+    // The player's own first tap is the one that hides it.
+    game.Tap(Home(game).GetObject());
+    EXPECT_EQ(outcomes.taps, 1);
+    EXPECT_FALSE(Shows(game.Window().tutorialPanel.Get()));
     EXPECT_EQ(game.Escaped(), "");
 }
 
@@ -164,6 +169,14 @@ TEST(InputRulesTest, HoldingTheStartingTapPastTheFirstPossessionThrowsNothing) {
 
     EXPECT_EQ(outcomes.taps, 0);
     EXPECT_EQ(outcomes.throws, 0);
+
+    // The next touch is the player's own and throws.
+    game.Press(home);
+    game.world.Step(30);
+    game.Release(home);
+    game.world.Step(5);
+    EXPECT_EQ(outcomes.taps, 1);
+    EXPECT_EQ(outcomes.throws, 1);
     EXPECT_EQ(game.Escaped(), "");
 }
 
