@@ -18,6 +18,7 @@
 #include "game/ui/home_panel.h"
 #include "game/ui/level_panel.h"
 #include "game/ui/popup_panel.h"
+#include "game/ui/start_panel.h"
 #include "game/ui/window.h"
 #include "support/game_systems_test_access.h"
 
@@ -119,6 +120,19 @@ TEST(InputRulesTest, ATapWhileTheStartPanelIsUpStartsNothing) {
     EXPECT_EQ(outcomes.levelsStarted, 0);
     ASSERT_TRUE(game.RunUntilHomeShows());
     EXPECT_EQ(outcomes.levelsStarted, 0);
+    EXPECT_EQ(game.Escaped(), "");
+}
+
+TEST(InputRulesTest, AStartPanelOpenedWhenTheLoadingIsDoneGoesAtOnce) {
+    BootedGame game;
+    ASSERT_TRUE(game.RunUntilHomeShows());
+    eng::Ref<Vantrel::UI::StartPanel> panel =
+        eng::Instantiate("StartPanel", &eng::CreateObject("Canvas")).GetComponent<Vantrel::UI::StartPanel>();
+    panel->Initialize(nullptr, nullptr);
+
+    panel->Open();
+    game.world.Step();
+    EXPECT_EQ(panel.Get(), nullptr) << "the first step already sees the finished progress";
     EXPECT_EQ(game.Escaped(), "");
 }
 
