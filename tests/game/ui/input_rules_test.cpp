@@ -9,9 +9,14 @@
 #include "engine/core/application.h"
 #include "engine/data/instantiate.h"
 #include "engine/events/subscription.h"
+#include "engine/input/input.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/world.h"
+#include "engine/time/time.h"
 #include "engine/ui/button.h"
+#include "game/bot/autoplay_bot.h"
+#include "game/gameplay/dunk_controller.h"
+#include "game/gameplay/level_controller.h"
 #include "game/gameplay/player_controls.h"
 #include "game/gameplay/shooter.h"
 #include "game/store/store_system.h"
@@ -191,6 +196,31 @@ TEST(InputRulesTest, HoldingTheStartingTapPastTheFirstPossessionThrowsNothing) {
     game.world.Step(5);
     EXPECT_EQ(outcomes.taps, 1);
     EXPECT_EQ(outcomes.throws, 1);
+    EXPECT_EQ(game.Escaped(), "");
+}
+
+TEST(InputRulesTest, ATapDuringADunkReachesTheDunk) {
+    BootedGame game(8);  // its level has a dunker
+    ASSERT_TRUE(game.RunUntilHomeShows());
+    Vantrel::Bot::AutoplayBot bot;
+    game.world.Engine().GetInput().SetSource(&bot);
+    const auto dunk = [] {
+        const LevelController* level = eng::FindFirst<LevelController>();
+        return level != nullptr ? level->GetDunkController() : nullptr;
+    };
+    ASSERT_TRUE(
+        game.world.RunUntil([&dunk] { return dunk() != nullptr && dunk()->DunkInitiated(); }, 60 * 60));
+    game.world.Engine().GetInput().SetSource(&game.input);
+    Outcomes outcomes;
+
+    const eng::Input& input = eng::Input::Current();
+    const eng::Vec2 centre{input.ScreenWidth() * 0.5f, input.ScreenHeight() * 0.5f};
+    game.input.AddTouch(eng::Time::FrameCount() + 1, {0, eng::TouchEventKind::Began, centre});
+    game.input.AddTouch(eng::Time::FrameCount() + 2, {0, eng::TouchEventKind::Ended, centre});
+    game.world.Step(2);
+
+    EXPECT_EQ(outcomes.taps, 1);
+    EXPECT_FALSE(dunk()->DunkInitiated()) << "the tap decided the dunk";
     EXPECT_EQ(game.Escaped(), "");
 }
 
