@@ -224,53 +224,59 @@ TEST(InputRulesTest, ATapDuringADunkReachesTheDunk) {
     EXPECT_EQ(game.Escaped(), "");
 }
 
-// Each case on a booted game with home showing: what is open when the key goes down, and what must hold
-// after it.
-TEST(InputRulesTest, TheBackKeyClosesWhatIsOnTopAndNeverQuitsFromHome) {
-    const struct {
-        const char* name;
-        std::function<void(BootedGame&)> open;
-        std::function<bool(BootedGame&)> closed;
-    } cases[] = {
-        {"a pop-up",
-         [](BootedGame& game) {
-             // The shipped pop-ups sit on result panels that are hidden on home, so one of its own.
-             eng::Instantiate("ZoneUnlockPopup", &eng::CreateObject("Canvas"))
-                 .GetComponent<PopupPanel>()
-                 ->Open(0.0f);
-             game.world.Step(5);
-         },
-         [](BootedGame&) {
-             for (const PopupPanel* popup : eng::World::Current().FindAll<PopupPanel>())
-                 if (popup->IsOpen()) return false;
-             return true;
-         }},
-        {"the store",
-         [](BootedGame& game) {
-             game.Tap(Home(game).storeButton->GetObject());
-             game.world.Step(5);
-         },
-         [](BootedGame& game) { return !game.Window().storePanel->IsOpen(); }},
-        {"home only", nullptr, [](BootedGame&) { return true; }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        BootedGame game;
-        ASSERT_TRUE(game.RunUntilHomeShows());
-        if (c.open) {
-            c.open(game);
-            ASSERT_FALSE(c.closed(game)) << "the case's opening did nothing";
-        }
+// What is open when the back key goes down, and what must hold after it; each on a booted game with
+// home showing, in a process of its own (the start-up fills the registry once per process).
+struct BackKeyCase {
+    const char* name;
+    std::function<void(BootedGame&)> open;
+    std::function<bool(BootedGame&)> closed;
+};
 
-        game.PressBack();
-        game.world.Step(30);
+const BackKeyCase kBackKeyCases[] = {
+    {"APopup",
+     [](BootedGame& game) {
+         // The shipped pop-ups sit on result panels that are hidden on home, so one of its own.
+         eng::Instantiate("ZoneUnlockPopup", &eng::CreateObject("Canvas"))
+             .GetComponent<PopupPanel>()
+             ->Open(0.0f);
+         game.world.Step(5);
+     },
+     [](BootedGame&) {
+         for (const PopupPanel* popup : eng::World::Current().FindAll<PopupPanel>())
+             if (popup->IsOpen()) return false;
+         return true;
+     }},
+    {"TheStore",
+     [](BootedGame& game) {
+         game.Tap(Home(game).storeButton->GetObject());
+         game.world.Step(5);
+     },
+     [](BootedGame& game) { return !game.Window().storePanel->IsOpen(); }},
+    {"HomeOnly", nullptr, [](BootedGame&) { return true; }},
+};
 
-        EXPECT_TRUE(c.closed(game));
-        EXPECT_TRUE(Shows(&Home(game)));
-        EXPECT_FALSE(eng::Application::QuitRequested());
-        EXPECT_EQ(game.Escaped(), "");
+class BackKeyTest : public ::testing::TestWithParam<BackKeyCase> {};
+
+TEST_P(BackKeyTest, ClosesWhatIsOnTopAndNeverQuitsFromHome) {
+    const BackKeyCase& c = GetParam();
+    BootedGame game;
+    ASSERT_TRUE(game.RunUntilHomeShows());
+    if (c.open) {
+        c.open(game);
+        ASSERT_FALSE(c.closed(game)) << "the case's opening did nothing";
     }
+
+    game.PressBack();
+    game.world.Step(30);
+
+    EXPECT_TRUE(c.closed(game));
+    EXPECT_TRUE(Shows(&Home(game)));
+    EXPECT_FALSE(eng::Application::QuitRequested());
+    EXPECT_EQ(game.Escaped(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(OpenOnHome, BackKeyTest, ::testing::ValuesIn(kBackKeyCases),
+                         [](const ::testing::TestParamInfo<BackKeyCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quellon::ui_testing
