@@ -1,0 +1,79 @@
+#include "booted_game.h"
+
+#include <memory>
+#include <string>
+
+#include "commons/data/common_data.h"
+#include "commons/data/persistence.h"
+#include "commons/player/player_entity.h"
+#include "engine/object/scene_object.h"
+#include "engine/object/world.h"
+#include "engine/time/time.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/rect_node.h"
+#include "game/ui/window.h"
+#include "platform/data_directory.h"
+
+namespace quellon::ui_testing {
+
+using Commons::Data::CommonData;
+using Commons::Data::Persistence;
+
+BootedGame::BootedGame(int levelIndex) {
+    eng::Ids::SetSource(&ids);
+    eng::WallClock::SetSource(&wallClock);
+    eng::platform::DataDirectory::Set(data.Path());
+    Persistence::Instance().SetData<int>(CommonData::LevelIndex, levelIndex);
+    Persistence::Instance().SetData<std::string>(
+        CommonData::Player,
+        std::make_shared<std::string>(Commons::Player::PlayerEntity::DefaultResourceName));
+    world.Engine().GetInput().SetSource(&input);
+    world.Engine().Boot("Init");
+}
+
+BootedGame::~BootedGame() {
+    world.Engine().GetInput().SetSource(nullptr);
+    eng::Ids::SetSource(nullptr);
+    eng::WallClock::SetSource(nullptr);
+}
+
+ProjectInitializer::UI::Window& BootedGame::Window() {
+    return *eng::FindFirst<ProjectInitializer::UI::Window>();
+}
+
+bool BootedGame::RunUntilHomeShows() {
+    return world.RunUntil(
+        [this] {
+            const ProjectInitializer::UI::Window* window = eng::FindFirst<ProjectInitializer::UI::Window>();
+            if (window == nullptr || window->startPanel.Get() != nullptr) return false;
+            const Commons::UI::Panel* home = window->homePanel.Get();
+            return home != nullptr && home->IsOpen() && home->GetObject().ActiveInHierarchy();
+        },
+        60 * 10);
+}
+
+void BootedGame::Touch(eng::TouchEventKind kind, const eng::SceneObject& target) {
+    const eng::Vec2 at = eng::ui::ScreenCentre(*target.GetComponent<eng::ui::RectNode>());
+    input.AddTouch(eng::Time::FrameCount() + 1, {0, kind, at});
+    world.Step();
+}
+
+void BootedGame::Press(const eng::SceneObject& target) {
+    Touch(eng::TouchEventKind::Began, target);
+}
+
+void BootedGame::Release(const eng::SceneObject& target) {
+    Touch(eng::TouchEventKind::Ended, target);
+}
+
+void BootedGame::Tap(const eng::SceneObject& target) {
+    Press(target);
+    Release(target);
+}
+
+void BootedGame::PressBack() {
+    input.AddBack(eng::Time::FrameCount() + 1);
+    world.Step();
+}
+
+}  // namespace quellon::ui_testing
