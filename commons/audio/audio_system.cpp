@@ -10,7 +10,8 @@ namespace quellon::Commons::Audio {
 
 namespace {
 
-AudioSystem* instance = nullptr;
+// A handle, so a world torn down without destroy hooks (a test's) leaves nothing dangling for the next.
+eng::Ref<AudioSystem> instance;
 
 constexpr std::string_view kNoChannel =
     "[AudioChannels] Not enough available channels. Please increase audio channel count";
@@ -18,11 +19,11 @@ constexpr std::string_view kNoChannel =
 }  // namespace
 
 AudioSystem* AudioSystem::Instance() {
-    return instance;
+    return instance.Get();
 }
 
 void AudioSystem::OnCreate() {
-    if (instance != nullptr) {
+    if (instance.Get() != nullptr) {
         eng::Log::Warning("Multiple Audio Systems detected. Removing the latter", this);
         eng::Destroy(GetObject());
         return;
@@ -32,11 +33,11 @@ void AudioSystem::OnCreate() {
 }
 
 void AudioSystem::OnFirstFrame() {
-    if (instance == this) UpdateSfxState();
+    if (instance.Get() == this) UpdateSfxState();
 }
 
 void AudioSystem::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance.Get() == this) instance = nullptr;
 }
 
 void AudioSystem::Initialize() {
@@ -120,11 +121,12 @@ void AudioSystem::OnChannelBecameAvailable(int guid, bool wasLooping) {
 }
 
 bool AudioSystem::GetSfxMuteState() {
-    return instance != nullptr && instance->isSfxMuted_;
+    const AudioSystem* live = instance.Get();
+    return live != nullptr && live->isSfxMuted_;
 }
 
 void AudioSystem::ToggleSfxState() {
-    if (instance != nullptr) instance->SfxStateToggle();
+    if (AudioSystem* live = instance.Get()) live->SfxStateToggle();
 }
 
 void AudioSystem::SfxStateToggle() {
