@@ -14,6 +14,7 @@
 #include "game/game_types.h"
 #include "game/level_scene_check.h"
 #include "game/resources_loaded_by_name.h"
+#include "game/ui/panel_animator_check.h"
 
 namespace vantrel::app {
 
@@ -32,6 +33,8 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out) {
         if (auto fault = quellon::Vantrel::CheckFirstLevelSetUp(catalogue, kFirstScene))
             faults.push_back(std::move(*fault));
         files = catalogue.SceneNames().size() + catalogue.ResourceNames().size();
+        for (eng::DataError& fault : quellon::Vantrel::CheckPanelAnimators(catalogue))
+            faults.push_back(std::move(fault));
         for (eng::DataError& fault : CheckSpriteImages(catalogue))
             faults.push_back(std::move(fault));
         for (eng::DataError& fault : CheckGameTexts(contentDir, files))
