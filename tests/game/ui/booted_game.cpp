@@ -1,5 +1,7 @@
 #include "booted_game.h"
 
+#include "shipped_game.h"
+
 #include <memory>
 #include <string>
 
@@ -22,11 +24,7 @@ using Commons::Data::Persistence;
 BootedGame::BootedGame(int levelIndex) {
     eng::Ids::SetSource(&ids);
     eng::WallClock::SetSource(&wallClock);
-    eng::platform::DataDirectory::Set(data.Path());
-    Persistence::Instance().SetData<int>(CommonData::LevelIndex, levelIndex);
-    Persistence::Instance().SetData<std::string>(
-        CommonData::Player,
-        std::make_shared<std::string>(Commons::Player::PlayerEntity::DefaultResourceName));
+    PrepareFreshSave(data, levelIndex);
     world.Engine().GetInput().SetSource(&input);
     world.Engine().Boot("Init");
 }

@@ -19,14 +19,18 @@ namespace quellon::ui_testing {
 using Commons::Data::CommonData;
 using Commons::Data::Persistence;
 
-ShippedGame::ShippedGame(int levelIndex) {
-    eng::Ids::SetSource(&ids);
-    eng::WallClock::SetSource(&wallClock);
+void PrepareFreshSave(const testsupport::TempDir& data, int levelIndex) {
     eng::platform::DataDirectory::Set(data.Path());
     Persistence::Instance().SetData<int>(CommonData::LevelIndex, levelIndex);
     Persistence::Instance().SetData<std::string>(
         CommonData::Player,
         std::make_shared<std::string>(Commons::Player::PlayerEntity::DefaultResourceName));
+}
+
+ShippedGame::ShippedGame(int levelIndex) {
+    eng::Ids::SetSource(&ids);
+    eng::WallClock::SetSource(&wallClock);
+    PrepareFreshSave(data, levelIndex);
     world.Engine().Boot("Init");
     // The panels under test are the test's own, not the shipped window's.
     eng::Destroy(eng::FindFirst<ProjectInitializer::UI::Window>()->GetObject());

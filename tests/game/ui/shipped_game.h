@@ -12,9 +12,11 @@
 
 namespace quellon::ui_testing {
 
+// Points the save at a fresh data directory with the level index given and the default player.
+void PrepareFreshSave(const testsupport::TempDir& data, int levelIndex);
+
 // The shipped game booted from its Init scene on a fresh data directory, with the save's level index
-// given, without the level cycle stand-in (panels drive the levels here), and a reference canvas to put
-// panels on.
+// given, its shipped interface replaced by a reference canvas for the test's own panels.
 class ShippedGame {
   public:
     explicit ShippedGame(int levelIndex = 0);
