@@ -8,6 +8,8 @@ twice the size and averages down to 128 x 128 on a rounded background:
   pool    deck tiles with their grout round a pool of water, shallow at the edge and deep inside;
   shooter a head and shoulders in the swimwear colour, wearing the hardpoint-1 objects, seen from the
           front (each template's shapes are sampled, projected and shaded).
+Then the four zones' round thumbnails (assets/Zones/<Zone>Thumbnail): sky, ground and landmarks in the
+zone's own scenery colours, in a white ring.
 Running it again rewrites the same files. Usage: tools/icon-maker/make_icons.py [CONTENT_DIR]
 """
 
@@ -254,6 +256,61 @@ def draw_shooter(canvas, swim, heads, materials):
                         row[xx] = color
 
 
+# --- zones --------------------------------------------------------------------------------------------
+
+def draw_zone(canvas, zone, color):
+    """A round badge: a deep sky (a wall indoors) over the zone's ground and landmarks, in a white ring."""
+    c, r = N / 2, N * 0.48
+    ring = N * 0.045
+
+    def disc(x, y):
+        return (x - c) ** 2 + (y - c) ** 2 <= r * r
+    for y in range(N):
+        for x in range(N):
+            if disc(x + 0.5, y + 0.5):
+                canvas.mask[y][x] = 1.0
+    top, horizon = ((0.18, 0.42, 0.85), (0.5, 0.76, 0.98)) if zone != "Indoor" else (
+        mix(color("Indoor/Wall"), (0.2, 0.16, 0.38), 0.8), mix(color("Indoor/Wall"), (0.3, 0.24, 0.5), 0.45))
+    canvas.fill(lambda x, y: True, lambda x, y: mix(top, horizon, y / N))
+    ground = N * 0.7
+    if zone == "City":
+        towers = [(0.12, 0.30, 0.42, "City/TowerSteel"), (0.30, 0.50, 0.28, "City/TowerBlue"),
+                  (0.50, 0.66, 0.36, "City/TowerPale"), (0.66, 0.90, 0.46, "City/TowerNavy")]
+        for x0, x1, height, material in towers:
+            shade = color(material)
+            canvas.fill(lambda x, y: True, shade, (x0 * N, height * N, x1 * N, ground))
+            window = mix(shade, (1, 1, 1), 0.55)
+            canvas.fill(lambda x, y: (x - x0 * N) % (N * 0.06) < N * 0.03 and (y - height * N) % (N * 0.07) > N * 0.035,
+                        window, ((x0 + 0.025) * N, (height + 0.03) * N, (x1 - 0.025) * N, ground - N * 0.03))
+        canvas.fill(lambda x, y: True, color("City/Sidewalk"), (0, ground, N, N))
+        canvas.fill(lambda x, y: True, color("City/Asphalt"), (0, ground + N * 0.08, N, N))
+    elif zone == "Beach":
+        canvas.fill(lambda x, y: (x - N * 0.7) ** 2 + (y - N * 0.3) ** 2 <= (N * 0.1) ** 2, (1.0, 0.86, 0.3))
+        canvas.fill(lambda x, y: True, color("Beach/Sea"), (0, N * 0.6, N, N))
+        canvas.fill(lambda x, y: y > N * 0.74 + N * 0.02 * math.sin(x / N * 9), color("Beach/Sand"), (0, N * 0.7, N, N))
+        canvas.fill(lambda x, y: abs(x - (N * 0.3 + (ground - y) * 0.25)) < N * 0.025, color("Beach/PalmTrunk"),
+                    (0, N * 0.34, N, N * 0.8))
+        for dx in (-1, 1):
+            canvas.fill(lambda x, y: ((x - N * (0.36 + dx * 0.1)) / 0.12) ** 2 + ((y - N * 0.34) / 0.04) ** 2 <= (N) ** 2 * 1.0,
+                        color("Beach/PalmLeaves"))
+    elif zone == "Forest":
+        canvas.fill(lambda x, y: True, color("Forest/Grass"), (0, ground, N, N))
+        trees = [(0.28, 0.30, "Forest/LeavesDark"), (0.52, 0.20, "Forest/LeavesMid"), (0.74, 0.34, "Forest/LeavesLight")]
+        for cx, peak, material in trees:
+            canvas.fill(lambda x, y: True, color("Forest/Trunk"), ((cx - 0.025) * N, ground - N * 0.1, (cx + 0.025) * N, ground))
+            canvas.fill(lambda x, y: abs(x - cx * N) <= (y - peak * N) * 0.45, color(material),
+                        ((cx - 0.2) * N, peak * N, (cx + 0.2) * N, ground - N * 0.08))
+    else:
+        canvas.fill(lambda x, y: True, color("Indoor/Floor"), (0, ground, N, N))
+        banners = [(0.24, "Indoor/BannerRed"), (0.42, "Indoor/BannerYellow"), (0.6, "Indoor/BannerGreen"),
+                   (0.78, "Indoor/BannerPurple")]
+        canvas.fill(lambda x, y: True, color("Indoor/Beam"), (0, N * 0.18, N, N * 0.22))
+        for cx, material in banners:
+            canvas.fill(lambda x, y: abs(x - cx * N) < N * 0.06 and y - N * 0.22 < N * 0.3 - abs(x - cx * N) * 0.8,
+                        color(material), ((cx - 0.06) * N, N * 0.22, (cx + 0.06) * N, N * 0.55))
+    canvas.fill(lambda x, y: (x - c) ** 2 + (y - c) ** 2 >= (r - ring) ** 2, (1.0, 1.0, 1.0))
+
+
 # --- the catalogue ------------------------------------------------------------------------------------
 
 def main():
@@ -294,6 +351,11 @@ def main():
             draw_shooter(canvas, swim, heads, lambda material: rgb(asset(material)["fields"])[0])
         image = asset(fields["icon"])["fields"]["image"]
         canvas.png(os.path.join(root, image))
+        made += 1
+    for zone in ("City", "Beach", "Forest", "Indoor"):
+        canvas = Canvas()
+        draw_zone(canvas, zone, lambda material: rgb(asset("Zones/" + material)["fields"])[0])
+        canvas.png(os.path.join(root, asset(f"Zones/{zone}Thumbnail")["fields"]["image"]))
         made += 1
     print(f"{made} icons")
 
