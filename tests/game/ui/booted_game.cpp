@@ -1,38 +1,21 @@
 #include "booted_game.h"
 
-#include "shipped_game.h"
-
-#include <memory>
-#include <string>
-
-#include "commons/data/common_data.h"
-#include "commons/data/persistence.h"
-#include "commons/player/player_entity.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rect_node.h"
 #include "game/ui/window.h"
-#include "platform/data_directory.h"
 
 namespace quellon::ui_testing {
 
-using Commons::Data::CommonData;
-using Commons::Data::Persistence;
-
-BootedGame::BootedGame(int levelIndex) {
-    eng::Ids::SetSource(&ids);
-    eng::WallClock::SetSource(&wallClock);
-    PrepareFreshSave(data, levelIndex);
+BootedGame::BootedGame(int levelIndex) : FreshGame(levelIndex) {
     world.Engine().GetInput().SetSource(&input);
     world.Engine().Boot("Init");
 }
 
 BootedGame::~BootedGame() {
     world.Engine().GetInput().SetSource(nullptr);
-    eng::Ids::SetSource(nullptr);
-    eng::WallClock::SetSource(nullptr);
 }
 
 ProjectInitializer::UI::Window& BootedGame::Window() {

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "engine/core/id_source.h"
-#include "engine/core/wall_clock.h"
-#include "engine/data/scene_loader.h"
 #include "engine/input/scripted_input.h"
-#include "support/shipped_content.h"
-#include "support/temp_dir.h"
-#include "support/test_world.h"
+#include "fresh_game.h"
 
 namespace eng {
 class SceneObject;
@@ -19,7 +14,7 @@ namespace quellon::ui_testing {
 
 // The shipped game booted from its Init scene with its own window and panels, on a fresh data directory
 // at the given level index, played by a scripted finger.
-class BootedGame {
+class BootedGame : public FreshGame {
   public:
     explicit BootedGame(int levelIndex = 0);
     ~BootedGame();
@@ -36,14 +31,7 @@ class BootedGame {
     void PressBack();
 
     ProjectInitializer::UI::Window& Window();
-    std::string Escaped() { return world.World().FirstEscaped(); }
 
-    eng::CounterIdSource ids;
-    eng::ManualWallClock wallClock;
-    testsupport::TempDir data;
-    testsupport::ShippedContent content;
-    eng::SceneLoader loader{content.Catalogue()};
-    testsupport::TestWorld world{{}, &loader};
     eng::ScriptedInput input;
 
   private:

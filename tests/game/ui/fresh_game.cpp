@@ -1,0 +1,30 @@
+#include "fresh_game.h"
+
+#include <memory>
+
+#include "commons/data/common_data.h"
+#include "commons/data/persistence.h"
+#include "commons/player/player_entity.h"
+#include "platform/data_directory.h"
+
+namespace quellon::ui_testing {
+
+using Commons::Data::CommonData;
+using Commons::Data::Persistence;
+
+FreshGame::FreshGame(int levelIndex) {
+    eng::Ids::SetSource(&ids);
+    eng::WallClock::SetSource(&wallClock);
+    eng::platform::DataDirectory::Set(data.Path());
+    Persistence::Instance().SetData<int>(CommonData::LevelIndex, levelIndex);
+    Persistence::Instance().SetData<std::string>(
+        CommonData::Player,
+        std::make_shared<std::string>(Commons::Player::PlayerEntity::DefaultResourceName));
+}
+
+FreshGame::~FreshGame() {
+    eng::Ids::SetSource(nullptr);
+    eng::WallClock::SetSource(nullptr);
+}
+
+}  // namespace quellon::ui_testing

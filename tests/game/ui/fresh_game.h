@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/id_source.h"
+#include "engine/core/wall_clock.h"
+#include "engine/data/scene_loader.h"
+#include "support/shipped_content.h"
+#include "support/temp_dir.h"
+#include "support/test_world.h"
+
+namespace quellon::ui_testing {
+
+// The shipped content in a test world with counted ids and a manual clock, its save on a fresh data
+// directory at the level index given with the default player; not booted yet.
+class FreshGame {
+  public:
+    explicit FreshGame(int levelIndex);
+    ~FreshGame();
+    FreshGame(const FreshGame&) = delete;
+    FreshGame& operator=(const FreshGame&) = delete;
+
+    // The escaped exceptions so far, for tests that expect none.
+    std::string Escaped() { return world.World().FirstEscaped(); }
+
+    eng::CounterIdSource ids;
+    eng::ManualWallClock wallClock;
+    testsupport::TempDir data;
+    testsupport::ShippedContent content;
+    eng::SceneLoader loader{content.Catalogue()};
+    testsupport::TestWorld world{{}, &loader};
+};
+
+}  // namespace quellon::ui_testing
