@@ -19,10 +19,10 @@ namespace Sorrel::Visual::UI {
 
 namespace {
 
-// The fields every entry shares; an entry without a sub-element has nothing to hide.
+// An entry without a sub-element has nothing to hide. Whether it shows is its own state, not data.
 template <class T>
 eng::TypeBuilder<T> HandlerFields(eng::TypeBuilder<T> type) {
-    type.Field("m_SubElement", &T::m_SubElement).Field("m_IsActive", &T::m_IsActive);
+    type.Field("m_SubElement", &T::m_SubElement);
     return type;
 }
 
