@@ -3,6 +3,7 @@
 #include "commons/audio/audio_system.h"
 #include "engine/object/scene_object.h"
 #include "engine/ui/button.h"
+#include "game/ui/settings_menu/pop_up_settings.h"
 #include "game/ui/ui_helper.h"
 
 namespace quellon::ProjectInitializer::UI {
@@ -12,6 +13,8 @@ using Commons::Audio::AudioSystem;
 void SfxMuteControlButton::OnCreate() {
     if (auto* button = GetObject().GetComponent<eng::ui::Button>())
         click_ = button->onClick.Subscribe([this] { OnToggleButtonState(); }, Weak());
+    // The settings pop-up changes the mute while this button stays shown below it.
+    settingsHidden_ = Sorrel::Visual::UI::PopUpSettings::OnHide.Subscribe([this] { ShowState(); }, Weak());
 }
 
 void SfxMuteControlButton::OnEnable() {
@@ -20,6 +23,7 @@ void SfxMuteControlButton::OnEnable() {
 
 void SfxMuteControlButton::OnDestroy() {
     click_.Release();
+    settingsHidden_.Release();
 }
 
 void SfxMuteControlButton::OnToggleButtonState() {

@@ -11,7 +11,7 @@ class SceneObject;
 namespace quellon::ProjectInitializer::UI {
 
 // The sound-effects mute toggle: a button on its own object that flips the audio system's mute, showing
-// offImage while muted and onImage otherwise.
+// offImage while muted and onImage otherwise; shown again when the settings pop-up hides.
 class SfxMuteControlButton final : public eng::Component {
   public:
     bool HasFrameHooks() const override { return false; }
@@ -32,6 +32,7 @@ class SfxMuteControlButton final : public eng::Component {
     void ShowState();
 
     eng::Subscription click_;
+    eng::Subscription settingsHidden_;
 };
 
 }  // namespace quellon::ProjectInitializer::UI

@@ -20,6 +20,7 @@
 #include "game/ui/level_panel.h"
 #include "game/ui/level_success_panel.h"
 #include "game/ui/mission_panel.h"
+#include "game/ui/settings_menu/settings_menu_types.h"
 #include "game/ui/sfx_mute_control_button.h"
 #include "game/ui/skin_unlock_popup.h"
 #include "game/ui/start_panel.h"
@@ -111,6 +112,7 @@ void RegisterUiTypes(eng::TypeRegistry& types) {
         .Field("currencyImage", &CurrencyCounterElement::currencyImage)
         .Field("settings", &CurrencyCounterElement::settings);
     RegisterResultPanelTypes(types);
+    Sorrel::Visual::UI::RegisterSettingsMenuTypes(types);
 }
 
 void RegisterResultPanelTypes(eng::TypeRegistry& types) {

@@ -10,6 +10,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/object/world.h"
 #include "game/ui/popup_panel.h"
+#include "game/ui/settings_menu/pop_up_settings.h"
 
 namespace quellon::ProjectInitializer::UI {
 
@@ -71,6 +72,12 @@ void Window::OnFrame() {
 }
 
 void Window::OnBackKey() {
+    // The settings pop-up lies above every panel and pop-up.
+    if (Sorrel::Visual::UI::PopUpSettings* settings = Sorrel::Visual::UI::PopUpSettings::Instance();
+        settings != nullptr && settings->IsShown()) {
+        settings->Hide();
+        return;
+    }
     if (CloseTopPopup()) return;
     if (!panelStack.empty()) {
         if (Panel* top = panelStack.back().Get()) top->OnBackButtonPressed();

@@ -14,7 +14,8 @@ namespace quellon::ProjectInitializer::UI {
 // quits the game on a back key with none open. Panels are held by their base: the window only calls
 // the base's operations.
 //
-// The back key goes to an open pop-up first (it closes), then to the top of the stack.
+// The back key goes to the settings pop-up when it shows, then to an open pop-up (each closes), then
+// to the top of the stack.
 class Window : public eng::Component, public Commons::UI::IWindow {
   public:
     using Panel = Commons::UI::Panel;

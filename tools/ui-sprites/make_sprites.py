@@ -148,6 +148,23 @@ def star(size, points=5, inner=0.45):
     return image
 
 
+def gear(size, teeth=8):
+    """A cog: a ring of square teeth round a disc with a hole; tooth sides measured along the arc."""
+    image = Image(size, size)
+    outer = size / 2 - 2
+    body, hole = outer * 0.74, outer * 0.34
+    sector = 2 * math.pi / teeth
+
+    def shade(x, y):
+        d = math.hypot(x, y)
+        local = (math.atan2(y, x) % sector) - sector / 2
+        tooth = max((abs(local) - sector * 0.26) * d, d - outer)
+        shape = max(min(d - body, tooth), hole - d)
+        return (1.0, 1.0, 1.0, coverage(shape))
+    image.paint(shade)
+    return image
+
+
 def coin(diameter, face, rim):
     """A gold disc: a darker rim, a face lit from the top left, an embossed inner ring."""
     image = Image(diameter, diameter, rim)
@@ -191,6 +208,7 @@ def sprites():
         "Tick": (strokes(96, [(-28, 2, -8, -20), (-8, -20, 30, 24)], 16), (0, 0, 0, 0)),
         "Cross": (strokes(96, [(-26, -26, 26, 26), (-26, 26, 26, -26)], 16), (0, 0, 0, 0)),
         "Star": (star(128), (0, 0, 0, 0)),
+        "Gear": (gear(128), (0, 0, 0, 0)),
     }
 
 

@@ -17,6 +17,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/progression/mission_system.h"
 #include "game/progression/mission_system_parameters.h"
 #include "game/ui/level_numbers_panel.h"
@@ -123,7 +124,8 @@ TEST_P(PanelLayoutTest, EveryShippedPanelFitsTheCanvasAndKeepsTheBannerStripFree
     for (const char* resource :
          {"StartPanel", "HomePanel", "LevelPanel", "TutorialPanel", "LevelSuccessPanel", "LevelFailurePanel",
           "LevelLoadingPanel", "StorePanel", "ZoneUnlockPopup", "SkinUnlockPopup", "UI/CurrencyCounterRow",
-          "UI/MissionLine", "UI/ZoneStrip", "UI/LevelNumberElement", "UI/SfxMuteButton"}) {
+          "UI/MissionLine", "UI/ZoneStrip", "UI/LevelNumberElement", "UI/SfxMuteButton",
+          "UI/SettingsCanvas"}) {
         eng::SceneObject& panel = eng::Instantiate(resource, &canvasObject);
         ActivateAll(panel);
         for (eng::ui::Text* text : panel.GetComponentsInChildren<eng::ui::Text>())
@@ -143,7 +145,8 @@ TEST_P(PanelLayoutTest, EveryShippedPanelFitsTheCanvasAndKeepsTheBannerStripFree
                     << eng::ui::MeasureText(text->GetText(), text->fontSize).x << " × " << text->fontSize
                     << " in " << box.right - box.left;
             }
-            if (object.GetComponent<eng::ui::Button>() != nullptr) {
+            if (object.GetComponent<eng::ui::Button>() != nullptr ||
+                object.GetComponent<eng::ui::Toggle>() != nullptr) {
                 EXPECT_GE(box.right - box.left, kMinButton - kSlack) << where;
                 EXPECT_GE(box.top - box.bottom, kMinButton - kSlack) << where;
             }
