@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 
+#include "app/panel_preview.h"
 #include "platform/publisher/ab_test_remote_config.h"
 
 namespace vantrel::app {
@@ -54,6 +55,7 @@ const char* Usage() {
            "               [--script FILE] [--events FILE] [--report FILE] [--audio-out FILE] [--data-dir "
            "DIR]\n"
            "               [--content DIR]\n"
+           "       vantrel --screenshot FILE [--panel NAME] [--screen WxH] ...\n"
            "       vantrel --print-save FILE\n"
            "       vantrel --check-content [DIR]\n"
            "       vantrel --help";
@@ -164,6 +166,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
                    "Play without a window as --headless does, then draw the last frame offscreen at the "
                    "--screen size and write it to FILE as PNG")
         ->type_name("FILE");
+    cli.add_option(
+           "--panel", options.panel,
+           "With --screenshot: boot the game, show only the panel NAME opened with sample data (level "
+           "8, a balance, a breakdown, ...) and draw it once it has settled, in a temporary data "
+           "directory unless --data-dir is given. NAME is one of: " +
+               PanelNameList())
+        ->type_name("NAME");
     std::string recordFile;
     cli.add_option("--record", recordFile,
                    "In the window: write each frame's delta and the touches to FILE as an input script, so "
@@ -234,6 +243,17 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
     };
     if (options.autoplay && !scriptFile.empty())
         return CommandLineError{"--autoplay and --script both play the touches; give one of them"};
+    if (options.panel) {
+        if (!IsPanelName(*options.panel))
+            return CommandLineError{"--panel: no panel named '" + *options.panel +
+                                    "'; the panels are: " + PanelNameList()};
+        if (screenshotFile.empty())
+            return CommandLineError{"--panel draws a picture; it needs --screenshot FILE"};
+        if (options.autoplay || !scriptFile.empty() || options.frames || options.levels)
+            return CommandLineError{
+                "--panel plays no level of its own; it cannot go with --autoplay, --script, --frames or "
+                "--levels"};
+    }
     if (!recordFile.empty() && (options.headless || !screenshotFile.empty()))
         return CommandLineError{
             "--record records a session in the window; it cannot go with --headless or --screenshot"};

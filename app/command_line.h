@@ -44,6 +44,8 @@ struct RunOptions {
     std::optional<float> renderScale;
     // Set by --screenshot: play as headless, then draw the last frame offscreen into this PNG.
     std::optional<std::filesystem::path> screenshotFile;
+    // Set by --panel (with --screenshot): the picture is of this panel alone, opened with sample data.
+    std::optional<std::string> panel;
     // Set by --record: the window writes each frame's delta and the touches as an input script.
     std::optional<std::filesystem::path> recordFile;
     // Set by --mouse-script: the window plays an input script as mouse events through its own event

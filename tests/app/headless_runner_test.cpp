@@ -158,6 +158,11 @@ TEST(HeadlessRunnerTest, BadCommandLineIsAUsageError) {
         {"--autoplay --script s.input", "--autoplay and --script"},
         {"--rewarded maybe", "'maybe'"},
         {"--sdk-init-delay -1", "--sdk-init-delay"},
+        {"--panel Bogus", "no panel named 'Bogus'"},
+        {"--panel homepanel", "no panel named 'homepanel'"},
+        {"--panel HomePanel", "needs --screenshot"},
+        {"--screenshot p.png --panel HomePanel --autoplay", "--panel plays no level"},
+        {"--screenshot p.png --panel HomePanel --frames 10", "--panel plays no level"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -186,12 +191,24 @@ TEST(HeadlessRunnerTest, HelpListsEveryOptionAndExitsCleanly) {
                                "--events FILE",
                                "--audio-out FILE",
                                "--data-dir DIR",
+                               "--panel NAME",
                                "--content DIR",
                                "--print-save FILE",
                                "--check-content [DIR]",
                                "--help",
                                "Exit codes"}) {
         EXPECT_NE(run.output.find(option), std::string::npos) << option << "\n" << run.output;
+    }
+}
+
+// Checked before any picture is drawn, so it needs no OpenGL.
+TEST(HeadlessRunnerTest, AnUnknownPanelIsRefusedWithEveryPanelAPictureCanShow) {
+    const RunResult run = RunGame("--screenshot p.png --panel StoreScreen");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    for (const char* panel :
+         {"StartPanel", "HomePanel", "LevelPanel", "TutorialPanel", "LevelSuccessPanel", "LevelFailurePanel",
+          "LevelLoadingPanel", "ZoneUnlockPopup", "SkinUnlockPopup", "StorePanel"}) {
+        EXPECT_NE(run.output.find(panel), std::string::npos) << panel << "\n" << run.output;
     }
 }
 

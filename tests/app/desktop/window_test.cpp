@@ -129,10 +129,11 @@ TEST(ScreenshotTest, DrawsALevelInPlayWithTheDefaultSkyAndTheBall) {
     EXPECT_GT(ballPixels, 20);
 }
 
-// The skins a save wears are what the picture shows: the first level at frame 186, just after the first pass left the hand with the default
-// skins, then with the saves the fixture tool wrote (Gold ball, Royal shooter, Sunset pool), once with
-// a valid digest and once with a name appended to the list (the list is emptied at the first unlock
-// test, the worn skins are unlocked again at start-up, and the save ends with just those three).
+// The skins a save wears are what the picture shows: the first level at frame 186, just after the first pass
+// left the hand with the default skins, then with the saves the fixture tool wrote (Gold ball, Royal shooter,
+// Sunset pool), once with a valid digest and once with a name appended to the list (the list is emptied at
+// the first unlock test, the worn skins are unlocked again at start-up, and the save ends with just those
+// three).
 TEST(ScreenshotTest, ShowsTheSkinsTheSaveWearsEvenWhenItsUnlockListWasTamperedWith) {
     struct Case {
         const char* fixture;  // under tests/platform/save/fixtures, or none
@@ -189,6 +190,33 @@ TEST(ScreenshotTest, ShowsTheSkinsTheSaveWearsEvenWhenItsUnlockListWasTamperedWi
         EXPECT_EQ(nlohmann::json::parse(save.output)["30"]["unlockedSkins"],
                   nlohmann::json::parse(c.unlocked));
     }
+}
+
+// A panel alone, opened with sample data: the loading screen's backdrop (0.07, 0.09, 0.2) covers the level,
+// and the sample save is left nowhere, not even in the data directory of the user's environment.
+TEST(ScreenshotTest, APanelPictureShowsThatPanelAndKeepsNoSave) {
+    testsupport::TempDir dir;
+    const auto picture = dir.Path() / "loading.png";
+    const auto home = dir.Path() / "xdg";
+    const RunResult run = testsupport::RunGameUnder(
+        std::string(kGlEnvironment) + " XDG_DATA_HOME=" + home.string(),
+        "--screenshot " + picture.string() + " --panel LevelLoadingPanel --screen 180x320 2>&1");
+    if (run.exitCode == 4) GTEST_SKIP() << "no OpenGL context can be made here at all:\n" << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(picture.string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_EQ(width, 180);
+    ASSERT_EQ(height, 320);
+    for (const int y : {5, 160, 310}) {
+        SCOPED_TRACE(y);
+        const unsigned char* pixel = pixels + (y * width + 5) * 3;
+        EXPECT_NEAR(pixel[0], 18, 2);
+        EXPECT_NEAR(pixel[1], 23, 2);
+        EXPECT_NEAR(pixel[2], 51, 2);
+    }
+    stbi_image_free(pixels);
+    EXPECT_FALSE(std::filesystem::exists(home / "vantrel" / "playerData.dat"));
 }
 
 }  // namespace
