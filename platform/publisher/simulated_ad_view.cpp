@@ -102,7 +102,7 @@ SimulatedAdView& SimulatedAdView::Create(const SimulatedAdLook& look) {
     parts.interstitial = &FullScreen("Interstitial", root, "Advertisement", "Test interstitial", look, card);
     // Where the advert's picture would be.
     SceneObject& picture =
-        Node("Picture", *card, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 40.0f}, {760.0f, 340.0f}});
+        Node("Picture", *card, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -30.0f}, {760.0f, 300.0f}});
     Picture(picture, look.track, look.card).raycastTarget = false;
     parts.interstitialCountdown =
         &Label(*card, "Close in a moment", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 215.0f}, {-80.0f, 100.0f}},
