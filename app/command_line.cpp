@@ -51,7 +51,7 @@ const char* Usage() {
     return "usage: vantrel [--headless] [--levels N] [--frames N] [--level I] [--autoplay] [--bot-skill X]\n"
            "               [--seed S] [--dt S] [--screen WxH] [--render-scale F] [--ab NAME=VALUE]...\n"
            "               [--sdk-init-delay S] [--rewarded watched|skipped|unavailable|alternate] "
-           "[--privacy-applicable]\n"
+           "[--privacy-applicable] [--show-ads]\n"
            "               [--script FILE] [--events FILE] [--report FILE] [--audio-out FILE] [--data-dir "
            "DIR]\n"
            "               [--content DIR]\n"
@@ -135,7 +135,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
     std::string rewarded = "watched";
     cli.add_option("--rewarded", rewarded,
                    "What every rewarded video comes to: watched (to its reward), skipped, unavailable "
-                   "(none to show), or alternate (watched, skipped, watched, ...)")
+                   "(none to show), or alternate (watched, skipped, watched, ...); with the ads shown "
+                   "only unavailable counts, the rest is the player's choice")
         ->type_name("OUTCOME")
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {
@@ -147,6 +148,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
         ->capture_default_str();
     cli.add_flag("--privacy-applicable", options.publisher.privacyRegulationApplicable,
                  "The publisher SDK stand-in answers that privacy regulation applies to this player");
+    cli.add_flag("--show-ads", options.publisher.showsAds,
+                 "Show the stand-in's simulated ads on the screen, which answer a rewarded video by the "
+                 "player's presses (the window does unless the bot plays); give it to replay a window "
+                 "recording headless");
     std::string scriptFile;
     cli.add_option("--script", scriptFile,
                    "Play the touches of an input script (its header must match --screen and --dt; format in "

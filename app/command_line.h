@@ -52,7 +52,8 @@ struct RunOptions {
     // queue, at the script's frame deltas (tests of the window).
     std::optional<std::filesystem::path> mouseScriptFile;
     // The publisher SDK stand-in of this run: its start-up delay (--sdk-init-delay), what a rewarded
-    // video comes to (--rewarded), whether privacy regulation applies (--privacy-applicable).
+    // video comes to (--rewarded), whether privacy regulation applies (--privacy-applicable), whether it
+    // shows its ads (--show-ads; the window turns it on unless the bot plays).
     eng::platform::LoggingPublisherSdk::Settings publisher;
     // A/B flags set for this run, by field name, over what the publisher hands over.
     std::vector<std::pair<std::string, std::string>> abOverrides;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/ad_look_from_content.h"
 #include "app/catalogue_binding.h"
 #include "app/game_texts.h"
 #include "app/level_report.h"
@@ -162,6 +163,7 @@ int RunHeadless(const RunOptions& options, Frontend* frontend) {
         // Outlives the engine, which may still hold its answers; installed for this run only.
         eng::platform::LoggingPublisherSdk publisher(options.publisher);
         const InstalledPublisher installed(publisher);
+        if (options.publisher.showsAds) publisher.SetAdLook(AdLookFromContent());
         eng::ManualClock clock;
         eng::Engine engine(clock, {}, &loader);
         engine.GetInput().SetScreenSize(options.screen.width, options.screen.height);

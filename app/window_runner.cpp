@@ -249,6 +249,8 @@ class WindowFrontend final : public Frontend {
 int RunWindow(const RunOptions& given) {
     RunOptions options = given;
     if (!options.screenGiven) options.screen = {720, 1280};
+    // Somebody watching the window sees the ads and answers them; the bot cannot.
+    if (!options.autoplay) options.publisher.showsAds = true;
     // A window plays until it is closed.
     if (!options.frames && !options.levels) options.frames = std::numeric_limits<int>::max();
 

@@ -26,6 +26,10 @@ std::vector<eng::CodeLoadedResource> ResourcesLoadedByName() {
         names.push_back(eng::CodeLoadedResource::Of<eng::Material>(std::string(name)));
     for (const std::string_view name : LookMaterials::kSkins)
         names.push_back(eng::CodeLoadedResource::Of<eng::Material>(std::string(name)));
+    for (const std::string_view name : LookMaterials::kUiPalette)
+        names.push_back(eng::CodeLoadedResource::Of<eng::Material>(std::string(name)));
+    for (const std::string_view name : {LookMaterials::kUiCardSprite, LookMaterials::kUiPillSprite})
+        names.push_back(eng::CodeLoadedResource::Of<eng::Sprite>(std::string(name)));
     return names;
 }
 

@@ -22,6 +22,9 @@ struct LookMaterials {
     static constexpr std::array<std::string_view, 7> kUiPalette = {
         "Look/UiCard",    "Look/UiPrimary", "Look/UiSecondary", "Look/UiCoin",
         "Look/UiSuccess", "Look/UiFailure", "Look/UiBackdrop"};
+    // The simulated ads' card and the pill of their buttons and progress bar.
+    static constexpr std::string_view kUiCardSprite = "UI/Panel";
+    static constexpr std::string_view kUiPillSprite = "UI/Pill";
     static constexpr std::string_view kDefaultSky = "Zones/SkyDay";
     // Skin tones, picked per character in the order the characters stand in the level.
     static constexpr std::array<std::string_view, 4> kSkins = {"Look/Skin1", "Look/Skin2", "Look/Skin3",

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/time/time.h"
 #include "platform/publisher/ab_test_source.h"
+#include "platform/publisher/simulated_ad_view.h"
 
 namespace eng::platform {
 
@@ -49,16 +50,30 @@ void LoggingPublisherSdk::GameFinished(bool levelComplete, int score, std::strin
               ToJson(properties).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
+SimulatedAdView& LoggingPublisherSdk::View() {
+    if (!view_) view_ = &SimulatedAdView::Create(look_);
+    return *view_;
+}
+
 void LoggingPublisherSdk::ShowBanner() {
     Log::Info("[PublisherSdk] Show banner");
+    if (settings_.showsAds) View().SetBannerShown(true);
 }
 
 void LoggingPublisherSdk::HideBanner() {
     Log::Info("[PublisherSdk] Hide banner");
+    if (settings_.showsAds) View().SetBannerShown(false);
 }
 
 void LoggingPublisherSdk::ShowInterstitial() {
     Log::Info("[PublisherSdk] Show interstitial");
+    if (!settings_.showsAds) return;
+    // The SDK decides whether one shows: never over another ad.
+    if (View().FullScreenShown()) {
+        Log::Info("[PublisherSdk] Interstitial not shown: another ad is on the screen");
+        return;
+    }
+    View().ShowInterstitial();
 }
 
 bool LoggingPublisherSdk::IsRewardedVideoAvailable() const {
@@ -66,6 +81,10 @@ bool LoggingPublisherSdk::IsRewardedVideoAvailable() const {
 }
 
 void LoggingPublisherSdk::ShowRewardedVideo(std::function<void(bool watched)> done) {
+    if (settings_.showsAds && IsRewardedVideoAvailable()) {
+        ShowRewardedVideoOnScreen(std::move(done));
+        return;
+    }
     const bool alternateWatched = rewardedShown_++ % 2 == 0;
     const bool watched = settings_.rewarded == RewardedOutcome::Watched ||
                          (settings_.rewarded == RewardedOutcome::Alternate && alternateWatched);
@@ -76,6 +95,22 @@ void LoggingPublisherSdk::ShowRewardedVideo(std::function<void(bool watched)> do
     eng::Engine::Current().PostOutsideCallback([done = std::move(done), watched] {
         if (done) done(watched);
     });
+}
+
+void LoggingPublisherSdk::ShowRewardedVideoOnScreen(std::function<void(bool watched)> done) {
+    const auto answer = [done = std::move(done)](bool watched) {
+        Log::Info(std::string("[PublisherSdk] Rewarded video: ") + (watched ? "watched" : "skipped"));
+        eng::Engine::Current().PostOutsideCallback([done, watched] {
+            if (done) done(watched);
+        });
+    };
+    if (View().FullScreenShown()) {
+        Log::Info("[PublisherSdk] Rewarded video not shown: another ad is on the screen");
+        answer(false);
+        return;
+    }
+    Log::Info("[PublisherSdk] Rewarded video shown");
+    View().ShowRewarded(answer);
 }
 
 void LoggingPublisherSdk::IsPrivacyRegulationApplicable(std::function<void(bool applicable)> answer) {

@@ -4,13 +4,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/object/object.h"
 #include "platform/publisher/publisher_sdk.h"
+#include "platform/publisher/simulated_ad_look.h"
 
 namespace eng {
 class Engine;
 }
 
 namespace eng::platform {
+
+class SimulatedAdView;
 
 // The desktop build has no publisher behind it: each operation becomes an info line,
 // "[PublisherSdk] Game started: level 3",
@@ -20,6 +24,10 @@ namespace eng::platform {
 // override file and the run's overrides (ReadABTestRecord). Its start-up finishes a set while of game
 // time after Start; one nobody started never finishes, and the game goes on after the loading
 // controller's time-out, as it would with an SDK that cannot start.
+//
+// With showsAds (the window, where somebody plays) the ads are also shown, as SimulatedAdView, and a
+// rewarded video comes to what the player does with it: the setting then only decides whether one is
+// available.
 class LoggingPublisherSdk final : public PublisherSdk {
   public:
     // Alternate: watched, skipped, watched, … — one run then shows both ends of every offer.
@@ -34,6 +42,8 @@ class LoggingPublisherSdk final : public PublisherSdk {
         // Headless there is nobody to watch; "watched" lets a bot skip levels through the failure screen.
         RewardedOutcome rewarded = RewardedOutcome::Watched;
         bool privacyRegulationApplicable = false;
+        // Puts the ads on the screen for a player to answer; off, nothing shows and nothing waits.
+        bool showsAds = false;
     };
 
     LoggingPublisherSdk() = default;
@@ -41,6 +51,9 @@ class LoggingPublisherSdk final : public PublisherSdk {
 
     // A/B fields set for this run (the runner's --ab), applied last by every InitializeABTest.
     static void SetRunOverrides(std::vector<std::pair<std::string, std::string>> overrides);
+
+    // What shown ads look like; set before the first is shown.
+    void SetAdLook(SimulatedAdLook look) { look_ = std::move(look); }
 
     // Begins the start-up in this engine; it finishes initializationDelay seconds of game time later.
     void Start(eng::Engine& engine);
@@ -60,7 +73,13 @@ class LoggingPublisherSdk final : public PublisherSdk {
     void ShowConsentDebugger() override;
 
   private:
+    // Made in the running world on first use, and again in a later world.
+    SimulatedAdView& View();
+    void ShowRewardedVideoOnScreen(std::function<void(bool watched)> done);
+
     Settings settings_;
+    SimulatedAdLook look_;
+    eng::Ref<SimulatedAdView> view_;
     bool initialized_ = false;
     int rewardedShown_ = 0;
 };

@@ -18,14 +18,15 @@ using testsupport::RunResult;
 
 // Level 1 at 720x1280: the first shooter holds the ball from frame 139; a drag of 25 pixels to the
 // right aims at the second shooter, who catches it.
-constexpr const char* kPass =
-    "screen 720x1280 step 0.016666666666666666\n"
+constexpr const char* kScreen = "screen 720x1280 step 0.016666666666666666\n";
+constexpr const char* kPassTouches =
     "150 began 360 640\n"
     "151 ended 360 640\n"
     "200 began 360 400\n"
     "205 moved 372 400\n"
     "210 moved 385 400\n"
     "225 ended 385 400\n";
+const std::string kPass = std::string(kScreen) + kPassTouches;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -90,6 +91,29 @@ TEST_F(WindowTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameEvents) {
     const std::string recorded = ReadFile(windowEvents);
     EXPECT_NE(recorded.find("Shooter.OnBallReceived"), std::string::npos);
     EXPECT_EQ(ReadFile(replayEvents), recorded);
+}
+
+// The window shows the ads, and a press on one is the ad's, not the game's: the replay sees the same
+// only with the ads shown too. Here the banner is pressed while the home panel, which starts the level
+// at any press, lies under it.
+TEST_F(WindowTest, ASessionThatPressedAnAdReplaysHeadlessWithTheAdsShown) {
+    const auto script = dir_.Write(
+        "banner.input", std::string(kScreen) + "135 began 360 40\n136 ended 360 40\n" + kPassTouches);
+    const auto recording = dir_.Path() / "session.input";
+    const auto windowEvents = dir_.Path() / "window.jsonl";
+    const auto replayEvents = dir_.Path() / "replay.jsonl";
+    const RunResult window = RunWindow("--level 0 --seed 11 --frames 400 --mouse-script " + script.string() +
+                                       " --record " + recording.string() + " --data-dir " +
+                                       (dir_.Path() / "a").string() + " --events " + windowEvents.string());
+    ASSERT_EQ(window.exitCode, 0) << window.output;
+    EXPECT_NE(window.output.find("[PublisherSdk] Banner pressed"), std::string::npos) << window.output;
+    const RunResult replay = testsupport::RunGame(
+        "--headless --show-ads --level 0 --seed 11 --frames 400 --screen 720x1280 --script " +
+        recording.string() + " --data-dir " + (dir_.Path() / "b").string() + " --events " +
+        replayEvents.string() + " 2>&1");
+    ASSERT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_NE(replay.output.find("[PublisherSdk] Banner pressed"), std::string::npos) << replay.output;
+    EXPECT_EQ(ReadFile(replayEvents), ReadFile(windowEvents));
 }
 
 // The picture of a level in play: the sky's top is the default sky's, and the ball (in its default skin)

@@ -1,0 +1,204 @@
+#include "platform/publisher/simulated_ad_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/object/scene_object.h"
+#include "engine/object/world.h"
+#include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/text.h"
+
+namespace eng::platform {
+
+namespace {
+
+struct Place {
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 position{0.0f, 0.0f};
+    Vec2 size{0.0f, 0.0f};
+};
+
+constexpr Place kFull{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
+
+SceneObject& Node(const char* name, SceneObject& parent, const Place& place) {
+    SceneObject& object = CreateObject(name, &parent);
+    auto* node = object.AddComponent<ui::RectNode>();
+    node->anchorMin = place.anchorMin;
+    node->anchorMax = place.anchorMax;
+    node->anchoredPosition = place.position;
+    node->size = place.size;
+    return object;
+}
+
+ui::Image& Picture(SceneObject& object, Color color, const std::shared_ptr<Sprite>& sprite) {
+    auto* image = object.AddComponent<ui::Image>();
+    image->color = color;
+    image->sprite = sprite;
+    return *image;
+}
+
+ui::Text& Label(SceneObject& parent, const char* text, const Place& place, float fontSize, Color color) {
+    auto* label = Node("Label", parent, place).AddComponent<ui::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    return *label;
+}
+
+SceneObject& PillButton(const char* name, SceneObject& parent, const char* text, float y, Color color,
+                        const SimulatedAdLook& look) {
+    SceneObject& object = Node(name, parent, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, y}, {640.0f, 170.0f}});
+    ui::Image& image = Picture(object, color, look.pill);
+    object.AddComponent<ui::Button>()->targetGraphic = &image;
+    Label(object, text, kFull, 72.0f, kWhite);
+    return object;
+}
+
+// A full-screen ad: the opaque backdrop takes every press on the screen (a button that is never
+// interactable is a press that goes nowhere), and a card carries its texts.
+SceneObject& FullScreen(const char* name, SceneObject& root, const char* title, const char* body,
+                        const SimulatedAdLook& look, SceneObject*& card) {
+    SceneObject& panel = Node(name, root, kFull);
+    Picture(panel, look.backdrop, nullptr);
+    panel.AddComponent<ui::Button>()->interactable = false;
+    card = &Node("Card", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 1100.0f}});
+    Picture(*card, look.cardColor, look.card);
+    Label(*card, title, {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -150.0f}, {-80.0f, 140.0f}}, 96.0f, look.text);
+    Label(*card, body, {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -330.0f}, {-80.0f, 100.0f}}, 48.0f, look.text);
+    panel.SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+SimulatedAdView& SimulatedAdView::Create(const SimulatedAdLook& look) {
+    SceneObject& root = CreateObject(std::string(kObjectName));
+    World::Current().KeepAcrossSceneLoads(root);
+    auto* canvas = root.AddComponent<ui::Canvas>();
+    canvas->sortOrder = kSortOrder;
+    canvas->matchWidthOrHeight = 0.5f;
+    auto* rootNode = root.AddComponent<ui::RectNode>();
+    rootNode->anchorMin = {0.0f, 0.0f};
+    rootNode->anchorMax = {1.0f, 1.0f};
+    rootNode->size = {0.0f, 0.0f};
+
+    Parts parts;
+    parts.banner = &Node("Banner", root,
+                         {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, kBannerHeight * 0.5f}, {0.0f, kBannerHeight}});
+    Picture(*parts.banner, look.cardColor, nullptr);
+    parts.banner->AddComponent<ui::Button>();
+    Label(*parts.banner, "Test banner", kFull, 56.0f, look.text);
+    parts.banner->SetActive(false);
+
+    SceneObject* card = nullptr;
+    parts.interstitial = &FullScreen("Interstitial", root, "Advertisement", "Test interstitial", look, card);
+    // Where the advert's picture would be.
+    SceneObject& picture =
+        Node("Picture", *card, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -30.0f}, {760.0f, 300.0f}});
+    Picture(picture, look.track, look.card).raycastTarget = false;
+    parts.interstitialCountdown =
+        &Label(*card, "Close in a moment", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 215.0f}, {-80.0f, 100.0f}},
+               56.0f, look.text)
+             .GetObject();
+    parts.closeButton = &PillButton("CloseButton", *card, "Close", 215.0f, look.primary, look);
+
+    parts.rewarded =
+        &FullScreen("Rewarded", root, "Rewarded video", "Watch to the end for the reward", look, card);
+    parts.rewardedCountdown =
+        &Label(*card, "", {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 60.0f}, {-80.0f, 100.0f}}, 64.0f, look.text);
+    SceneObject& track =
+        Node("Progress", *card, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -60.0f}, {700.0f, 48.0f}});
+    Picture(track, look.track, look.pill).raycastTarget = false;
+    SceneObject& fill = Node("Fill", track, {{0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}});
+    Picture(fill, look.primary, look.pill).raycastTarget = false;
+    parts.progress = fill.GetComponent<ui::RectNode>();
+    parts.skipButton = &PillButton("SkipButton", *card, "Skip", 215.0f, look.secondary, look);
+    parts.watchedButton = &PillButton("WatchedButton", *card, "Collect reward", 215.0f, look.primary, look);
+
+    return *root.AddComponent<SimulatedAdView>(parts);
+}
+
+SimulatedAdView::SimulatedAdView(Parts parts) : parts_(parts) {
+    const auto clicks = [this](SceneObject* object, auto handler) {
+        subscriptions_.push_back(object->GetComponent<ui::Button>()->onClick.Subscribe(handler));
+    };
+    clicks(parts_.banner, [] { Log::Info("[PublisherSdk] Banner pressed"); });
+    clicks(parts_.closeButton, [this] { CloseInterstitial(); });
+    clicks(parts_.skipButton, [this] { FinishRewarded(false); });
+    clicks(parts_.watchedButton, [this] { FinishRewarded(true); });
+}
+
+void SimulatedAdView::SetBannerShown(bool shown) {
+    parts_.banner->SetActive(shown);
+}
+
+bool SimulatedAdView::BannerShown() const {
+    return parts_.banner->ActiveSelf();
+}
+
+bool SimulatedAdView::FullScreenShown() const {
+    return parts_.interstitial->ActiveSelf() || parts_.rewarded->ActiveSelf();
+}
+
+void SimulatedAdView::ShowInterstitial() {
+    shownAt_ = Time::RealTimeSinceStartup();
+    parts_.interstitialCountdown->SetActive(true);
+    parts_.closeButton->SetActive(false);
+    parts_.interstitial->SetActive(true);
+}
+
+void SimulatedAdView::ShowRewarded(std::function<void(bool watched)> finished) {
+    finished_ = std::move(finished);
+    shownAt_ = Time::RealTimeSinceStartup();
+    countdownShown_ = -1;
+    parts_.skipButton->SetActive(true);
+    parts_.watchedButton->SetActive(false);
+    parts_.rewarded->SetActive(true);
+    Refresh();
+}
+
+void SimulatedAdView::OnFrame() {
+    Refresh();
+}
+
+void SimulatedAdView::Refresh() {
+    const double elapsed = Time::RealTimeSinceStartup() - shownAt_;
+    if (parts_.interstitial->ActiveSelf() && elapsed >= kInterstitialCloseDelay) {
+        parts_.interstitialCountdown->SetActive(false);
+        parts_.closeButton->SetActive(true);
+    }
+    if (!parts_.rewarded->ActiveSelf()) return;
+    const double left = std::max(0.0, kRewardedLength - elapsed);
+    const float done = static_cast<float>(1.0 - left / kRewardedLength);
+    parts_.progress->anchorMax.x = done;
+    const int seconds = static_cast<int>(std::ceil(left));
+    if (seconds != countdownShown_) {
+        countdownShown_ = seconds;
+        parts_.rewardedCountdown->SetText(seconds > 0 ? "Reward in " + std::to_string(seconds) + " s"
+                                                      : "Reward earned");
+    }
+    if (seconds == 0 && parts_.skipButton->ActiveSelf()) {
+        parts_.skipButton->SetActive(false);
+        parts_.watchedButton->SetActive(true);
+    }
+}
+
+void SimulatedAdView::CloseInterstitial() {
+    parts_.interstitial->SetActive(false);
+    Log::Info("[PublisherSdk] Interstitial closed");
+}
+
+void SimulatedAdView::FinishRewarded(bool watched) {
+    parts_.rewarded->SetActive(false);
+    if (auto finished = std::exchange(finished_, nullptr)) finished(watched);
+}
+
+}  // namespace eng::platform
