@@ -53,8 +53,10 @@ class Input {
     // seen again. Only at the input snapshot (the widgets' dispatch), before any game code reads it.
     void HideTouchFromGame() { hidden_ = touch_.phase != TouchPhase::None; }
     bool TouchHiddenFromGame() const { return hidden_; }
-    // The back key (Escape on the desktop) went down this frame.
-    bool BackPressed() const { return backPressed_; }
+    // The back key (Escape on the desktop) went down this frame, unless something over the whole screen
+    // (a full-screen ad) holds it: then nobody beneath sees it.
+    bool BackPressed() const { return backPressed_ && !backHeld_; }
+    void HoldBackKey(bool held) { backHeld_ = held; }
     int ScreenWidth() const { return width_; }
     int ScreenHeight() const { return height_; }
     Vec2 ScreenSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
@@ -72,6 +74,7 @@ class Input {
     int finger_ = kNoFinger;
     bool endNextFrame_ = false;
     bool backPressed_ = false;
+    bool backHeld_ = false;
     int width_ = kDefaultWidth;
     int height_ = kDefaultHeight;
 };

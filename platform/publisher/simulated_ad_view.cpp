@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/world.h"
 #include "engine/time/time.h"
@@ -153,6 +154,7 @@ void SimulatedAdView::ShowInterstitial() {
     parts_.interstitialCountdown->SetActive(true);
     parts_.closeButton->SetActive(false);
     parts_.interstitial->SetActive(true);
+    HoldBackKey();
 }
 
 void SimulatedAdView::ShowRewarded(std::function<void(bool watched)> finished) {
@@ -162,7 +164,17 @@ void SimulatedAdView::ShowRewarded(std::function<void(bool watched)> finished) {
     parts_.skipButton->SetActive(true);
     parts_.watchedButton->SetActive(false);
     parts_.rewarded->SetActive(true);
+    HoldBackKey();
     Refresh();
+}
+
+// As on a phone, the back key belongs to a full-screen ad while it shows: the game never sees it.
+void SimulatedAdView::HoldBackKey() const {
+    if (Input::Exists()) Input::Current().HoldBackKey(FullScreenShown());
+}
+
+void SimulatedAdView::OnDestroy() {
+    if (Input::Exists()) Input::Current().HoldBackKey(false);
 }
 
 void SimulatedAdView::OnFrame() {
@@ -193,11 +205,13 @@ void SimulatedAdView::Refresh() {
 
 void SimulatedAdView::CloseInterstitial() {
     parts_.interstitial->SetActive(false);
+    HoldBackKey();
     Log::Info("[PublisherSdk] Interstitial closed");
 }
 
 void SimulatedAdView::FinishRewarded(bool watched) {
     parts_.rewarded->SetActive(false);
+    HoldBackKey();
     if (auto finished = std::exchange(finished_, nullptr)) finished(watched);
 }
 

@@ -61,12 +61,14 @@ class SimulatedAdView final : public Component {
     void ShowRewarded(std::function<void(bool watched)> finished);
 
     void OnFrame() override;
+    void OnDestroy() override;
 
   private:
     // The countdown and the buttons the time shown allows.
     void Refresh();
     void CloseInterstitial();
     void FinishRewarded(bool watched);
+    void HoldBackKey() const;
 
     Parts parts_;
     std::vector<Subscription> subscriptions_;

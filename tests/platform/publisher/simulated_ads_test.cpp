@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -32,12 +33,15 @@ class Finger final : public eng::IInputSource {
     void Poll(std::int64_t, eng::InputFrame& out) override {
         out.touches.swap(pending_);
         pending_.clear();
+        out.backPressed = std::exchange(back_, false);
     }
+    void Back() { back_ = true; }
     void Down(Vec2 at) { pending_.push_back({0, eng::TouchEventKind::Began, at}); }
     void Up(Vec2 at) { pending_.push_back({0, eng::TouchEventKind::Ended, at}); }
 
   private:
     std::vector<eng::TouchEvent> pending_;
+    bool back_ = false;
 };
 
 // The stand-in showing its ads on a reference-size screen, over a game canvas with a button over the
@@ -175,6 +179,28 @@ TEST_F(SimulatedAdsTest, AFullScreenAdTakesEveryPressFromWhatLiesBelow) {
     EXPECT_EQ(gameClicks, 1);
     Tap(kOnNothing);
     EXPECT_TRUE(gameSawTouch);
+}
+
+// As on a phone, the back key goes to the full-screen ad, which ignores it; the game gets it again once
+// the ad is gone.
+TEST_F(SimulatedAdsTest, AFullScreenAdKeepsTheBackKeyFromTheGame) {
+    const auto gameSeesBack = [this] {
+        finger.Back();
+        world.Step();
+        return eng::Input::Current().BackPressed();
+    };
+    sdk.ShowInterstitial();
+    EXPECT_FALSE(gameSeesBack());
+    EXPECT_TRUE(Shown("Interstitial"));
+    WaitRealSeconds(2.1);
+    Tap("CloseButton");
+    EXPECT_TRUE(gameSeesBack());
+
+    AskForVideo();
+    EXPECT_FALSE(gameSeesBack());
+    EXPECT_TRUE(Shown("Rewarded"));
+    Tap("SkipButton");
+    EXPECT_TRUE(gameSeesBack());
 }
 
 TEST_F(SimulatedAdsTest, TheInterstitialOffersItsCloseOnlyAfterItsDelayOfRealTime) {
