@@ -15,6 +15,7 @@
 #include "game/level_scene_check.h"
 #include "game/resources_loaded_by_name.h"
 #include "game/ui/panel_animator_check.h"
+#include "game/ui/panel_binding_check.h"
 
 namespace vantrel::app {
 
@@ -34,6 +35,8 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out) {
             faults.push_back(std::move(*fault));
         files = catalogue.SceneNames().size() + catalogue.ResourceNames().size();
         for (eng::DataError& fault : quellon::Vantrel::CheckPanelAnimators(catalogue))
+            faults.push_back(std::move(fault));
+        for (eng::DataError& fault : quellon::Vantrel::CheckPanelBindings(catalogue))
             faults.push_back(std::move(fault));
         for (eng::DataError& fault : CheckSpriteImages(catalogue))
             faults.push_back(std::move(fault));

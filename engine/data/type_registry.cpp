@@ -46,7 +46,13 @@ void AddField(TypeInfo& info, std::string name, decltype(FieldInfo::bind) bind,
     const bool taken = std::any_of(info.fields.begin(), info.fields.end(),
                                    [&](const FieldInfo& field) { return field.name == name; });
     if (taken) throw InvalidOperationError("Field '" + name + "' of '" + info.name + "' is declared twice");
-    info.fields.push_back({std::move(name), std::move(bind), std::move(missing)});
+    info.fields.push_back({std::move(name), std::move(bind), std::move(missing), false, false});
+}
+
+void MarkLastFieldOptional(TypeInfo& info) {
+    if (info.fields.empty() || !info.fields.back().objectReference)
+        throw InvalidOperationError("only an object reference of '" + info.name + "' can be optional");
+    info.fields.back().optional = true;
 }
 
 std::optional<MissingReference> FindMissing(const TypeRegistry& types, std::type_index type,

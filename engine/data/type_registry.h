@@ -42,6 +42,11 @@ struct FieldInfo {
     // Set for required asset references and records: the first such reference of self still null,
     // with a path below this field ("" for the field itself).
     std::function<std::optional<MissingReference>(const void* self, const TypeRegistry& types)> missing;
+    // A reference to an object or component of the same file ("@id"), or a list of them: what a
+    // designer binds by hand, so content checks can ask that it is bound.
+    bool objectReference = false;
+    // An object reference the code is written to go without (see TypeBuilder::Optional).
+    bool optional = false;
 };
 
 // A designer-visible type: its full name and its field table (or, for an enum, its value names).
@@ -70,6 +75,14 @@ template <class M>
 inline constexpr bool kIsAssetList = false;
 template <class A>
 inline constexpr bool kIsAssetList<std::vector<std::shared_ptr<A>>> = true;
+
+template <class M>
+inline constexpr bool kIsObjectReference = IsRef<M>;
+template <class C>
+inline constexpr bool kIsObjectReference<std::vector<C>> = IsRef<C>;
+
+// TypeBuilder::Optional; throws InvalidOperationError unless the type's last field is an object reference.
+void MarkLastFieldOptional(TypeInfo& info);
 }  // namespace detail
 
 // Declares fields of one registered type; returned by the registration calls for chaining.
@@ -142,6 +155,13 @@ class TypeBuilder {
         return *this;
     }
 
+    // Marks the field just declared, an object reference, as one the code is written to go without;
+    // say why next to the call.
+    TypeBuilder& Optional() {
+        detail::MarkLastFieldOptional(info_);
+        return *this;
+    }
+
   private:
     template <class M, class Owner>
     TypeBuilder& Add(std::string name, M Owner::*member, bool nullable,
@@ -154,6 +174,7 @@ class TypeBuilder {
                 detail::BindValue(static_cast<T*>(self)->*member, value, context, path, nullable);
             },
             std::move(missing));
+        info_.fields.back().objectReference = detail::kIsObjectReference<M>;
         return *this;
     }
 

@@ -44,6 +44,7 @@ void RegisterUiTypes(eng::TypeRegistry& types) {
     types.Component<DunkBarUIContinuousTap>("quellon.DunkBarUIContinuousTap")
         .Field("dunkBarFillImg", &DunkBarUIContinuousTap::dunkBarFillImg)
         .Field("dunkTapTutorial", &DunkBarUIContinuousTap::dunkTapTutorial)
+        .Optional()  // without a hint the bar just fills: the hint's timer starts only when there is one
         .Field("tapTutorialActiveDuration", &DunkBarUIContinuousTap::tapTutorialActiveDuration)
         .Field("barFillSmootheningDuration", &DunkBarUIContinuousTap::barFillSmootheningDuration);
     types.Component<Vantrel::UI::StartPanel>("quellon.Vantrel.UI.StartPanel")
@@ -89,6 +90,7 @@ void RegisterUiTypes(eng::TypeRegistry& types) {
         .Field("cross", &Vantrel::UI::MissionPanel::cross);
     types.Component<LevelNumbersPanel>("quellon.LevelNumbersPanel")
         .Field("levelNumElementsLayout", &LevelNumbersPanel::levelNumElementsLayout)
+        .Optional()  // without a layout node the elements go under the panel's own object
         .Field("leveNumElementPrefab", &LevelNumbersPanel::leveNumElementPrefab)
         .Field("currentZoneText", &LevelNumbersPanel::currentZoneText)
         .Field("nextZoneText", &LevelNumbersPanel::nextZoneText)
@@ -102,6 +104,7 @@ void RegisterUiTypes(eng::TypeRegistry& types) {
         .Field("futureLevelColor", &LevelNumberElement::futureLevelColor);
     types.Component<CurrencyCounterPanel>("quellon.CurrencyCounterPanel")
         .Field("currencyCounterLayout", &CurrencyCounterPanel::currencyCounterLayout)
+        .Optional()  // without a layout node the rows go under the panel's own object
         .Field("currencyCounterElementPrefab", &CurrencyCounterPanel::currencyCounterElementPrefab)
         .Field("panelSetupTime", &CurrencyCounterPanel::panelSetupTime);
     types.Record<CurrencyCounterElement::Settings>("quellon.CurrencyCounterElement.Settings")

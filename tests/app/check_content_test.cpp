@@ -109,16 +109,28 @@ const BrokenFile kBroken[] = {
      "/root/components/0/fields/stepLength", "a ribbon's step length must be a finite number above 0"},
     {"templates/Broken/PassFeedback.template.json",
      R"({ "root": { "id": "p", "components": [ { "type": "quellon.ProjectInitializer.UI.LevelPanel",
-          "fields": { "passSuccessAnimator": "@p/pass" } } ],
+          "fields": { "passSuccessAnimator": "@p/pass", "popUpFeedbackAnimator": "@p/pass",
+            "levelIndex": "@p/any", "resetButton": "@p/any", "feverBarParent": "@p/any",
+            "feverBarFillImg": "@p/any", "ownedCurrencyAmountTxt": "@p/any", "levelNumbersPanel": "@p/strip",
+            "missionPanel": "@p/mission", "dunkBarUITapTiming": "@p/any" } } ],
           "children": [ { "id": "p/pass", "components": [
-            { "type": "eng.Animator", "fields": { "controller": "UI/PopUpFeedbackAnimator" } } ] } ] } })",
+            { "type": "eng.Animator", "fields": { "controller": "UI/PopUpFeedbackAnimator" } } ] },
+            { "id": "p/any", "components": [ { "type": "eng.RectNode" }, { "type": "eng.Image" },
+              { "type": "eng.Text" }, { "type": "quellon.DunkBarUITapTiming", "fields": {
+                "dunkFailZoneImg": "@p/any", "coolDunkZoneImg": "@p/any", "amazingDunkZoneImg": "@p/any",
+                "backboardBreakZoneImg": "@p/any", "indicator": "@p/any", "barMaxLengthRefImg": "@p/any",
+                "topAnchor": "@p/any", "bottomAnchor": "@p/any" } } ] },
+            { "id": "p/strip", "template": "UI/ZoneStrip" }, { "id": "p/mission", "template": "UI/MissionLine" } ] } })",
      "/root/components/0/fields/passSuccessAnimator",
      "the animator's controller lacks states the panel plays: 'PerfectPass', 'NormalPass'"},
     {"templates/Broken/SkinPopup.template.json",
      R"({ "root": { "id": "s", "components": [
           { "type": "eng.Animator", "fields": { "controller": "UI/SkinUnlockPopupAnimator" } },
           { "type": "quellon.SkinUnlockPopup", "fields": { "popupAnimator": "@s",
-            "unlockAnimationTriggerName": "Unlok", "partialUnlockTrigger": "PartialUnlock" } } ] } })",
+            "unlockAnimationTriggerName": "Unlok", "partialUnlockTrigger": "PartialUnlock",
+            "skinImage": "@s", "maskImage": "@s", "bgImage": "@s", "messageDisplay": "@s",
+            "percentHolder": "@s", "claimButton": "@s", "closeButton": "@s" } },
+          { "type": "eng.Image" }, { "type": "eng.Text" }, { "type": "eng.Button" } ] } })",
      "/root/components/1/fields/popupAnimator",
      "the animator's controller lacks triggers the panel fires: 'Unlok'"},
     {"text/de.json", R"({ "level_number": "Stufe {0}", "mission_type_0": "{0} perfekter Pass" })",
@@ -284,6 +296,59 @@ TEST(CheckContentTest, AShooterSkinMustDressEveryShooterTheLevelsPlace) {
         SCOPED_TRACE(file.file);
         EXPECT_THAT(run.output, HasSubstr(std::string(file.file) + ": " + file.path + ": " + file.expected));
     }
+    EXPECT_THAT(run.output, HasSubstr(", " + std::to_string(std::size(broken)) + " faults"));
+}
+
+// A panel template's designer fields: each fault is "<file>: <object path>: <Type>.<field> ...".
+TEST(CheckContentTest, APanelTemplateMustBindEveryReferenceItsComponentsNeed) {
+    const std::string mission = R"({ "type": "quellon.Vantrel.UI.MissionPanel", "fields": { )";
+    const std::string hints = R"({ "type": "quellon.ProjectInitializer.UI.TutorialPanel", "fields": {
+        "flickTutorialPanel": "@h", "aimTutorialPanel": "@h", "trampolineTutorialPanel": "@h", )";
+    const BrokenFile broken[] = {
+        {"templates/Broken/Line.template.json",
+         R"({ "root": { "id": "l", "name": "Line", "children": [ { "id": "l/status", "name": "Status",
+              "components": [ )" +
+             mission + R"("missionNameTxt": "@l/status", "tick": "@l" } },
+                { "type": "eng.Text" } ] } ] } })",
+         "Line/Status", "MissionPanel.cross is not bound"},
+        {"templates/Broken/NullLine.template.json",
+         R"({ "root": { "id": "l", "components": [ { "type": "eng.Text" }, )" + mission +
+             R"("missionNameTxt": "@l", "tick": null, "cross": "@l" } } ] } })",
+         "NullLine", "MissionPanel.tick is not bound"},
+        {"templates/Broken/Hints.template.json",
+         R"({ "root": { "id": "h", "components": [ )" + hints + R"("timedObjects": ["@h", null] } } ] } })",
+         "Hints", "TutorialPanel.timedObjects[1] is not bound"},
+        {"templates/Broken/Placed.template.json",
+         R"({ "root": { "name": "Holder", "children": [ { "template": "UI/MissionLine",
+              "overrides": { "quellon.Vantrel.UI.MissionPanel": { "cross": null } } } ] } })",
+         "Holder/MissionLine", "MissionPanel.cross is not bound"},
+        // Bound, but to nothing in the file: the template's build says so.
+        {"templates/Broken/Nowhere.template.json",
+         R"({ "root": { "id": "l", "components": [ { "type": "eng.Text" }, )" + mission +
+             R"("missionNameTxt": "@l", "tick": "@l", "cross": "@nowhere" } } ] } })",
+         "/root/components/1/fields/cross", "no object with id 'nowhere' in this file"},
+    };
+    testsupport::TempDir content;
+    std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);
+    for (const BrokenFile& file : broken)
+        content.Write(file.file, file.text);
+    // The layout node may be left out (the rows then go under the panel), and an override that leaves a
+    // reference out keeps the template's.
+    content.Write("templates/Fine/Rows.template.json",
+                  R"({ "root": { "components": [ { "type": "quellon.CurrencyCounterPanel",
+                       "fields": { "currencyCounterElementPrefab": "UI/CurrencyCounterRow" } } ] } })");
+    content.Write("templates/Fine/Placed.template.json",
+                  R"({ "root": { "template": "UI/MissionLine",
+                       "overrides": { "quellon.Vantrel.UI.MissionPanel": {} } } })");
+
+    const RunResult run = CheckContent(content.Path());
+
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    for (const BrokenFile& file : broken) {
+        SCOPED_TRACE(file.file);
+        EXPECT_THAT(run.output, HasSubstr(std::string(file.file) + ": " + file.path + ": " + file.expected));
+    }
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr("templates/Fine/")));
     EXPECT_THAT(run.output, HasSubstr(", " + std::to_string(std::size(broken)) + " faults"));
 }
 
