@@ -19,10 +19,11 @@ namespace Sorrel::Visual::UI {
 
 namespace {
 
-// An entry without a sub-element has nothing to hide. Whether it shows is its own state, not data.
+// Whether an entry shows is its own state, not data.
 template <class T>
 eng::TypeBuilder<T> HandlerFields(eng::TypeBuilder<T> type) {
-    type.Field("m_SubElement", &T::m_SubElement);
+    type.Field("m_SubElement", &T::m_SubElement)
+        .Optional();  // an entry that is never hidden (the settings and close buttons) has nothing to hide
     return type;
 }
 
