@@ -111,7 +111,7 @@ class WindowFrontend final : public Frontend {
             scaled_.Bind(
                 std::max(1, static_cast<int>(std::lround(static_cast<float>(box_.width) * renderScale_))),
                 std::max(1, static_cast<int>(std::lround(static_cast<float>(box_.height) * renderScale_))));
-            renderer_.RenderScene(frame_, scaled_.Width(), scaled_.Height());
+            renderer_.Render(frame_, scaled_.Width(), scaled_.Height());
             // A panel's backdrop dims the small picture rather than every pixel of the window.
             if (widgets_->HasBackdrop()) widgets_->DrawBackdrop();
             scaled_.BlitTo(box_.x, bottom, box_.width, box_.height);
@@ -119,10 +119,7 @@ class WindowFrontend final : public Frontend {
         glViewport(box_.x, bottom, box_.width, box_.height);
         glEnable(GL_SCISSOR_TEST);
         glScissor(box_.x, bottom, box_.width, box_.height);
-        if (picture && renderScale_ < 1.0f)
-            renderer_.RenderTexts(frame_, box_.width, box_.height);
-        else if (picture)
-            renderer_.Render(frame_, box_.width, box_.height);
+        if (picture && renderScale_ >= 1.0f) renderer_.Render(frame_, box_.width, box_.height);
         // The widgets at the window's full resolution.
         widgets_->Draw();
         glDisable(GL_SCISSOR_TEST);
