@@ -384,6 +384,11 @@ void GlWidgets::DrawText(const eng::ui::Text& text, const eng::ui::RectNode& nod
     const eng::Vec2 perUnit{units.x != 0.0f ? (box.max.x - box.min.x) / std::abs(units.x) : 0.0f,
                             units.y != 0.0f ? (box.max.y - box.min.y) / std::abs(units.y) : 0.0f};
     const int align = static_cast<int>(text.alignment);
+    if (eng::Color shadow = text.shadowColor; (shadow.a *= alpha) > 0.0f) {
+        const eng::Vec2 by{text.shadowOffset.x * perUnit.x, text.shadowOffset.y * perUnit.y};
+        LayText(text.text, text.fontSize, shadow, {box.min + by, box.max + by}, perUnit, align % 3,
+                align / 3);
+    }
     LayText(text.text, text.fontSize, color, box, perUnit, align % 3, align / 3);
 }
 

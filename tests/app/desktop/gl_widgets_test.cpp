@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -249,6 +250,37 @@ TEST_F(GlWidgetsTest, ATextDrawsInsideItsRectWhereItIsAligned) {
         EXPECT_EQ(right > 200, c.inRightHalf) << right;
         EXPECT_EQ(outside, 0);
     }
+}
+
+// The shadow is the same letters moved by its offset, under the text: shadow colour shows only where
+// the moved letters are not covered by the text itself.
+TEST_F(GlWidgetsTest, ATextsShadowIsItsLettersMovedByTheOffsetUnderIt) {
+    GlWidgets widgets(content_.Path());
+    auto* text = Node("Label", canvasObject_, {20, 300}, {320, 80}).AddComponent<eng::ui::Text>();
+    text->text = "1";
+    text->fontSize = 60;
+    text->color = {1.0f, 1.0f, 1.0f, 1.0f};
+    const auto countColours = [&] {
+        const auto pixels = Draw(widgets);
+        int white = 0, red = 0;
+        for (int y = 250; y < 430; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgb c = At(pixels, x, y);
+                if (c.r > 200 && c.g > 200) ++white;
+                if (c.r > 200 && c.g < 60) ++red;
+            }
+        }
+        return std::array<int, 2>{white, red};
+    };
+    const auto plain = countColours();
+    EXPECT_GT(plain[0], 100);
+    EXPECT_EQ(plain[1], 0) << "a transparent shadow draws nothing";
+
+    text->shadowColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    text->shadowOffset = {0.0f, -12.0f};
+    const auto shadowed = countColours();
+    EXPECT_EQ(shadowed[0], plain[0]) << "the text over its shadow is unchanged";
+    EXPECT_GT(shadowed[1], 40) << "the shadow shows below the letters";
 }
 
 TEST_F(GlWidgetsTest, OnlyAColourOverTheWholeScreenBeforeAnythingElseIsABackdropAndItIsDrawnOnce) {
