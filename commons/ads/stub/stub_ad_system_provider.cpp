@@ -12,9 +12,9 @@ namespace quellon::Commons::Advertisements::EditorStub {
 using ButtonTypes = StubAdSystemView::ButtonTypes;
 using PanelType = StubAdSystemView::PanelType;
 
-class StubAdSystemProvider::Banner final : public Common::BannerProviderBase {
+class StubAdSystemProvider::StubBanner final : public Common::BannerProviderBase {
   public:
-    explicit Banner(StubAdSystemProvider& owner) : owner_(owner) {}
+    explicit StubBanner(StubAdSystemProvider& owner) : owner_(owner) {}
 
     void LoadAndShowBanner(BannerPositionType, MaxAdSize) override {
         owner_.After(kBannerLoadDelay, [this] {
@@ -35,9 +35,9 @@ class StubAdSystemProvider::Banner final : public Common::BannerProviderBase {
     bool available_ = false;
 };
 
-class StubAdSystemProvider::Interstitial final : public Common::InterstitialProviderBase {
+class StubAdSystemProvider::StubInterstitial final : public Common::InterstitialProviderBase {
   public:
-    explicit Interstitial(StubAdSystemProvider& owner) : owner_(owner) {}
+    explicit StubInterstitial(StubAdSystemProvider& owner) : owner_(owner) {}
 
     void Request() override {
         owner_.After(kLoadDelay, [this] {
@@ -65,9 +65,9 @@ class StubAdSystemProvider::Interstitial final : public Common::InterstitialProv
     bool available_ = false;
 };
 
-class StubAdSystemProvider::Rewarded final : public Common::RewardedVideoProvider {
+class StubAdSystemProvider::StubRewarded final : public Common::RewardedVideoProvider {
   public:
-    explicit Rewarded(StubAdSystemProvider& owner) : owner_(owner) {}
+    explicit StubRewarded(StubAdSystemProvider& owner) : owner_(owner) {}
 
     void Load() override {
         owner_.After(kLoadDelay, [this] {
@@ -110,11 +110,11 @@ StubAdSystemProvider::~StubAdSystemProvider() {
 
 void StubAdSystemProvider::Setup() {
     View();
-    banner = std::make_unique<Banner>(*this);
-    auto madeInterstitial = std::make_unique<Interstitial>(*this);
+    banner = std::make_unique<StubBanner>(*this);
+    auto madeInterstitial = std::make_unique<StubInterstitial>(*this);
     stubInterstitial_ = madeInterstitial.get();
     interstitial = std::move(madeInterstitial);
-    auto madeRewarded = std::make_unique<Rewarded>(*this);
+    auto madeRewarded = std::make_unique<StubRewarded>(*this);
     stubRewarded_ = madeRewarded.get();
     rewarded = std::move(madeRewarded);
     WireKinds();

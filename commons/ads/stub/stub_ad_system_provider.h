@@ -28,22 +28,22 @@ class StubAdSystemProvider final : public Common::AdSystemProviderBase {
 
     // The view, made on first use and again if it went with its scene.
     StubAdSystemView& View();
-    // Runs then after the delay in game time, unless the provider is gone by then.
-    void After(float seconds, std::function<void()> then);
 
   protected:
     void Setup() override;
 
   private:
-    class Banner;
-    class Interstitial;
-    class Rewarded;
+    class StubBanner;
+    class StubInterstitial;
+    class StubRewarded;
 
+    // Runs then after the delay in game time, unless the provider is gone by then.
+    void After(float seconds, std::function<void()> then);
     void OnViewButton(StubAdSystemView::PanelType panel, StubAdSystemView::ButtonTypes button);
 
     eng::Ref<StubAdSystemView> view_;
-    Interstitial* stubInterstitial_ = nullptr;
-    Rewarded* stubRewarded_ = nullptr;
+    StubInterstitial* stubInterstitial_ = nullptr;
+    StubRewarded* stubRewarded_ = nullptr;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 

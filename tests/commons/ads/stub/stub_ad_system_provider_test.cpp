@@ -7,6 +7,7 @@
 #include "commons/ads/stub/stub_ad_system_provider.h"
 #include "commons/ads/stub/stub_ad_system_view.h"
 #include "engine/object/scene_object.h"
+#include "engine/object/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "tests/commons/ads/ad_recorder.h"
@@ -154,6 +155,22 @@ TEST_F(StubAdSystemTest, TheBannerShowsAfter1SecondAloneAndHides) {
     system.Banner().HideBanner();
     EXPECT_FALSE(system.Banner().IsShown());
     EXPECT_EQ(Showing(), "none");
+}
+
+// The view lives in whichever scene was active when it last showed, and goes when that scene does.
+TEST_F(StubAdSystemTest, AViewGoneWithItsSceneIsMadeAgainForTheNextAd) {
+    Start();
+    eng::World::Current().Destroy(View().GetObject());
+    Step();
+
+    system.RewardedVideo().Show();
+    StepSeconds(0.6);
+
+    EXPECT_EQ(View().GetObject().Name(), "[Advertisement Stub]");
+    EXPECT_EQ(Showing(), "rewarded");
+    Press(View().GetParts().rewardedSkipped);
+    EXPECT_EQ(Take(), (Log{"listener Busy true", "listener RewardedDisplay Shown", "listener Busy false",
+                           "listener RewardedDisplay Closed"}));
 }
 
 }  // namespace
