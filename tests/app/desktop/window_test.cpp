@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <stb/stb_image.h>
 #include <nlohmann/json.hpp>
@@ -34,6 +35,23 @@ std::string ReadFile(const std::filesystem::path& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+// A PNG the game wrote, as rows of RGB bytes from the top; empty when it cannot be read.
+struct Picture {
+    explicit Picture(const std::filesystem::path& file) {
+        int channels = 0;
+        unsigned char* loaded = stbi_load(file.string().c_str(), &width, &height, &channels, 3);
+        if (loaded == nullptr) return;
+        rgb.assign(loaded, loaded + static_cast<std::size_t>(width) * height * 3);
+        stbi_image_free(loaded);
+    }
+    bool Empty() const { return rgb.empty(); }
+    const unsigned char* At(int x, int y) const { return rgb.data() + (y * width + x) * 3; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+};
 
 bool HaveVirtualDisplay() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
@@ -139,24 +157,22 @@ TEST(ScreenshotTest, DrawsALevelInPlayWithTheDefaultSkyAndTheBall) {
                             (dir.Path() / "data").string() + " 2>&1");
     if (run.exitCode == 4) GTEST_SKIP() << "no OpenGL context can be made here at all:\n" << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(picture.string().c_str(), &width, &height, &channels, 3);
-    ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(width, 180);
-    EXPECT_EQ(height, 320);
+    const Picture pixels(picture);
+    ASSERT_FALSE(pixels.Empty());
+    EXPECT_EQ(pixels.width, 180);
+    EXPECT_EQ(pixels.height, 320);
     // Near the top the sky is between Zones/SkyDay's top (#5DB8F5) and horizon (#D8F1FF), nearer the top.
-    const unsigned char* sky = pixels + (2 * width + width / 2) * 3;
+    const unsigned char* sky = pixels.At(pixels.width / 2, 2);
     EXPECT_GE(sky[0], 0x5D - 3);
     EXPECT_LE(sky[0], 0xD8 - 30);
     EXPECT_GE(sky[1], 0xB8 - 3);
     EXPECT_LE(sky[1], 0xF1);
     EXPECT_GE(sky[2], 0xF5 - 3);
     int ballPixels = 0;  // the default ball skin's basketball orange: strong red, some green, little blue
-    for (int i = kPlayTop * width; i < kPlayBottom * width; ++i) {
-        const int r = pixels[i * 3], g = pixels[i * 3 + 1], b = pixels[i * 3 + 2];
+    for (int i = kPlayTop * pixels.width; i < kPlayBottom * pixels.width; ++i) {
+        const int r = pixels.rgb[i * 3], g = pixels.rgb[i * 3 + 1], b = pixels.rgb[i * 3 + 2];
         if (r > 200 && g > 90 && g < 150 && b < 80) ++ballPixels;
     }
-    stbi_image_free(pixels);
     EXPECT_GT(ballPixels, 20);
 }
 
@@ -193,22 +209,20 @@ TEST(ScreenshotTest, ShowsTheSkinsTheSaveWearsEvenWhenItsUnlockListWasTamperedWi
                                 data.string() + " 2>&1");
         if (run.exitCode == 4) GTEST_SKIP() << "no OpenGL context can be made here at all:\n" << run.output;
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        int width = 0, height = 0, channels = 0;
-        unsigned char* pixels = stbi_load(picture.string().c_str(), &width, &height, &channels, 3);
-        ASSERT_NE(pixels, nullptr);
+        const Picture pixels(picture);
+        ASSERT_FALSE(pixels.Empty());
         int gold = 0, basketball = 0, royal = 0, coral = 0;
-        for (int i = kPlayTop * width; i < kPlayBottom * width; ++i) {
-            const int r = pixels[i * 3], g = pixels[i * 3 + 1], b = pixels[i * 3 + 2];
+        for (int i = kPlayTop * pixels.width; i < kPlayBottom * pixels.width; ++i) {
+            const int r = pixels.rgb[i * 3], g = pixels.rgb[i * 3 + 1], b = pixels.rgb[i * 3 + 2];
             if (r > 200 && g > 160 && g < 220 && b < 110) ++gold;
             if (r > 200 && g > 90 && g < 150 && b < 80) ++basketball;
             if (b > 200 && r < 160 && g < 130) ++royal;
             if (r > 220 && g < 110 && b > 90 && b < 170) ++coral;
         }
         // Open water left of the first shooter: the default blue, or Sunset's violet.
-        const unsigned char* water = pixels + (180 * width + 40) * 3;
+        const unsigned char* water = pixels.At(40, 180);
         const bool violet = water[0] > water[1] && water[2] > water[0];
         const bool blue = water[2] > water[1] && water[1] > water[0];
-        stbi_image_free(pixels);
         EXPECT_EQ(gold > 20, c.skinned) << gold << " gold pixels";
         EXPECT_EQ(basketball > 20, !c.skinned) << basketball << " basketball pixels";
         EXPECT_EQ(royal > 200, c.skinned) << royal << " royal swimwear pixels";
@@ -234,19 +248,17 @@ TEST(ScreenshotTest, APanelPictureShowsThatPanelAndKeepsNoSave) {
         "--screenshot " + picture.string() + " --panel LevelLoadingPanel --screen 180x320 2>&1");
     if (run.exitCode == 4) GTEST_SKIP() << "no OpenGL context can be made here at all:\n" << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(picture.string().c_str(), &width, &height, &channels, 3);
-    ASSERT_NE(pixels, nullptr);
-    ASSERT_EQ(width, 180);
-    ASSERT_EQ(height, 320);
+    const Picture pixels(picture);
+    ASSERT_FALSE(pixels.Empty());
+    ASSERT_EQ(pixels.width, 180);
+    ASSERT_EQ(pixels.height, 320);
     for (const int y : {5, 160, 310}) {
         SCOPED_TRACE(y);
-        const unsigned char* pixel = pixels + (y * width + 5) * 3;
+        const unsigned char* pixel = pixels.At(5, y);
         EXPECT_NEAR(pixel[0], 18, 2);
         EXPECT_NEAR(pixel[1], 23, 2);
         EXPECT_NEAR(pixel[2], 51, 2);
     }
-    stbi_image_free(pixels);
     EXPECT_FALSE(std::filesystem::exists(home / "vantrel" / "playerData.dat"));
 }
 
