@@ -22,11 +22,13 @@
 #include "app/desktop/window_input.h"
 #include "app/headless_runner.h"
 #include "commons/init/base_game_systems.h"
+#include "commons/levels/level_events.h"
 #include "commons/levels/level_system.h"
 #include "commons/utility/fps_display.h"
 #include "engine/core/application.h"
 #include "engine/data/catalogue.h"
 #include "engine/engine.h"
+#include "engine/events/subscription.h"
 #include "engine/object/world.h"
 #include "game/ui/level_failure_panel.h"
 
@@ -58,6 +60,11 @@ class WindowFrontend final : public Frontend {
             recorder_.emplace(input_, *record, options.screen.width, options.screen.height,
                               options.frameStep);
         last_ = SDL_GetPerformanceCounter();
+        using quellon::Commons::Levels::LevelEvents;
+        // From the start of a level to its result: what a player sees most, counted apart in the summary.
+        inPlayWatch_.Add(LevelEvents::OnLevelStarted.Subscribe([this](int) { inPlay_ = true; }));
+        inPlayWatch_.Add(LevelEvents::OnLevelResulting.Subscribe([this](int, bool) { inPlay_ = false; }));
+        inPlayWatch_.Add(LevelEvents::OnLevelDestroying.Subscribe([this](int) { inPlay_ = false; }));
     }
 
     eng::IInputSource* TouchSource() override {
@@ -107,26 +114,25 @@ class WindowFrontend final : public Frontend {
         const int bottom = drawableHeight_ - box_.y - box_.height;
         // Under an opaque panel over the whole screen nothing of the 3D picture would show.
         const bool picture = !widgets_->HidesPicture();
-        if (picture && renderScale_ < 1.0f) {
+        if (picture) {
             scaled_.Bind(
                 std::max(1, static_cast<int>(std::lround(static_cast<float>(box_.width) * renderScale_))),
                 std::max(1, static_cast<int>(std::lround(static_cast<float>(box_.height) * renderScale_))));
             renderer_.Render(frame_, scaled_.Width(), scaled_.Height());
             // A panel's backdrop dims the small picture rather than every pixel of the window.
             if (widgets_->HasBackdrop()) widgets_->DrawBackdrop();
-            scaled_.BlitTo(box_.x, bottom, box_.width, box_.height);
+            scaled_.StretchTo(box_.x, bottom, box_.width, box_.height);
         }
         glViewport(box_.x, bottom, box_.width, box_.height);
         glEnable(GL_SCISSOR_TEST);
         glScissor(box_.x, bottom, box_.width, box_.height);
-        if (picture && renderScale_ >= 1.0f) renderer_.Render(frame_, box_.width, box_.height);
         // The widgets at the window's full resolution.
         widgets_->Draw();
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, drawableWidth_, drawableHeight_);
         overlay_.Draw(eng::World::Current(), times_);
         glFinish();
-        times_.Add(Seconds(SDL_GetPerformanceCounter() - frameStart_));
+        times_.Add(Seconds(SDL_GetPerformanceCounter() - frameStart_), inPlay_);
         SDL_GL_SwapWindow(gl_.Window());
         // Without vsync (or where it does not wait), hold the pace at 60 a second.
         const double spent = Seconds(SDL_GetPerformanceCounter() - frameStart_);
@@ -241,6 +247,8 @@ class WindowFrontend final : public Frontend {
     std::optional<GlWidgets> widgets_;
     eng::RenderFrame frame_;
     FrameTimes times_;
+    bool inPlay_ = false;
+    eng::SubscriptionSet inPlayWatch_;
     Letterbox box_;
     std::optional<eng::ScriptedInput> mouseScript_;
     eng::InputFrame scratch_;

@@ -7,9 +7,9 @@
 
 namespace vantrel::app {
 
-double FrameTimes::Percentile(double fraction) const {
-    if (seconds_.empty()) return 0.0;
-    std::vector<double> sorted = seconds_;
+double FrameTimes::Percentile(const std::vector<double>& seconds, double fraction) {
+    if (seconds.empty()) return 0.0;
+    std::vector<double> sorted = seconds;
     std::sort(sorted.begin(), sorted.end());
     // Nearest rank: the smallest value with at least that fraction of frames at or below it.
     const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
@@ -25,8 +25,12 @@ double FrameTimes::RecentPercentile(double fraction) const {
 }
 
 std::string FrameTimes::Summary() const {
-    return fmt::format("frames {}, frame time p50 {:.1f} ms, p99 {:.1f} ms, max {:.1f} ms", seconds_.size(),
-                       1000.0 * Percentile(0.5), 1000.0 * Percentile(0.99), 1000.0 * Percentile(1.0));
+    return fmt::format(
+        "frames {}, frame time p50 {:.1f} ms, p99 {:.1f} ms, max {:.1f} ms; in play {} frames, p50 {:.1f} "
+        "ms, "
+        "p99 {:.1f} ms",
+        seconds_.size(), 1000.0 * Percentile(0.5), 1000.0 * Percentile(0.99), 1000.0 * Percentile(1.0),
+        inPlay_.size(), 1000.0 * InPlayPercentile(0.5), 1000.0 * InPlayPercentile(0.99));
 }
 
 }  // namespace vantrel::app

@@ -4,9 +4,11 @@
 
 namespace vantrel::app {
 
-// A plain framebuffer (colour and depth, no multisampling) that the 3D picture is drawn into at a
-// fraction of the window's resolution, then stretched over the game's box: software GL pays for every
-// pixel it shades, and a phone-sized picture holds up well scaled by a little.
+// A plain framebuffer (colour and depth, no multisampling) that the 3D picture is drawn into, at a
+// fraction of the window's resolution on software GL, then stretched over the game's box: software GL
+// pays for every pixel it shades, and a phone-sized picture holds up well scaled by a little. The
+// stretch is one textured rectangle from a BGRA texture, unblended, onto a target without depth: what
+// llvmpipe's linear rasteriser takes, at about half the cost of a filtered blit.
 class ScaledTarget {
   public:
     ScaledTarget() = default;
@@ -17,7 +19,7 @@ class ScaledTarget {
     // (Re)makes the buffers when the size changes; binds it and sets the viewport to all of it.
     void Bind(int width, int height);
     // Stretches it, filtered, over the box of the window's framebuffer (origin bottom-left).
-    void BlitTo(int x, int y, int width, int height) const;
+    void StretchTo(int x, int y, int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }
 
@@ -29,6 +31,8 @@ class ScaledTarget {
     GLuint framebuffer_ = 0;
     GLuint color_ = 0;
     GLuint depth_ = 0;
+    GLuint program_ = 0;
+    GLuint vertexArray_ = 0;
 };
 
 }  // namespace vantrel::app
