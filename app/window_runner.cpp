@@ -42,6 +42,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestDelta = 0.25;
 // Software GL holds 60 frames a second on two cores only with fewer pixels to shade.
 constexpr float kSoftwareRenderScale = 0.5f;
+constexpr float kDenseBackdrop = 0.9f;
 
 class WindowFrontend final : public Frontend {
   public:
@@ -115,9 +116,13 @@ class WindowFrontend final : public Frontend {
         // Under an opaque panel over the whole screen nothing of the 3D picture would show.
         const bool picture = !widgets_->HidesPicture();
         if (picture) {
+            // What shows through a dense backdrop is a tenth of its light: half the resolution again
+            // looks the same there and spares most of the 3D pass.
+            const float share = widgets_->BackdropAlpha() >= kDenseBackdrop ? 0.5f : 1.0f;
             scaled_.Bind(
                 std::max(1, static_cast<int>(std::lround(static_cast<float>(box_.width) * renderScale_))),
-                std::max(1, static_cast<int>(std::lround(static_cast<float>(box_.height) * renderScale_))));
+                std::max(1, static_cast<int>(std::lround(static_cast<float>(box_.height) * renderScale_))),
+                share);
             renderer_.Render(frame_, scaled_.Width(), scaled_.Height());
             // A panel's backdrop dims the small picture rather than every pixel of the window.
             if (widgets_->HasBackdrop()) widgets_->DrawBackdrop();

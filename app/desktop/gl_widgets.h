@@ -53,6 +53,8 @@ class GlWidgets {
                const eng::Color& color);
     // Whether the frame begins with one colour over the whole screen (a panel's dimmed backdrop).
     bool HasBackdrop() const;
+    // That colour's opacity; 0 without one.
+    float BackdropAlpha() const { return HasBackdrop() ? vertices_.front().a : 0.0f; }
     // Whether something opaque covers the whole screen, so the picture below need not be drawn.
     bool HidesPicture() const { return hidesPicture_; }
     // That colour over the current viewport. Blending one colour and stretching a picture commute, so

@@ -1,5 +1,7 @@
 #include "app/desktop/scaled_target.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "app/desktop/gl_program.h"
@@ -11,10 +13,12 @@ namespace {
 
 // Two triangles over the whole viewport, their corners from the vertex index: no buffer to keep.
 constexpr const char* kStretchVertex = R"(#version 330 core
+uniform vec2 uShare;
 out vec2 vUv;
 void main() {
-    vUv = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
-    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    vUv = corner * uShare;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -42,7 +46,7 @@ void ScaledTarget::Release() {
     framebuffer_ = color_ = depth_ = 0;
 }
 
-void ScaledTarget::Bind(int width, int height) {
+void ScaledTarget::Bind(int width, int height, float share) {
     if (width != width_ || height != height_ || framebuffer_ == 0) {
         Release();
         width_ = width;
@@ -65,12 +69,16 @@ void ScaledTarget::Bind(int width, int height) {
             throw std::runtime_error("the scaled framebuffer is incomplete");
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, width_, height_);
+    const float kept = std::clamp(share, 0.0f, 1.0f);
+    drawnWidth_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * kept)));
+    drawnHeight_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * kept)));
+    glViewport(0, 0, drawnWidth_, drawnHeight_);
 }
 
 void ScaledTarget::StretchTo(int x, int y, int width, int height) {
     if (program_ == 0) {
         program_ = LinkProgram({kStretchVertex}, kStretchFragment);
+        shareUniform_ = glGetUniformLocation(program_, "uShare");
         glGenVertexArrays(1, &vertexArray_);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -79,6 +87,8 @@ void ScaledTarget::StretchTo(int x, int y, int width, int height) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glUseProgram(program_);
+    glUniform2f(shareUniform_, static_cast<float>(drawnWidth_) / static_cast<float>(width_),
+                static_cast<float>(drawnHeight_) / static_cast<float>(height_));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
     glBindVertexArray(vertexArray_);
