@@ -3,6 +3,7 @@
 #include "engine/math/vector.h"
 #include "engine/object/object.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/pointer_events.h"
 
 namespace eng {
 class Input;
@@ -30,7 +31,7 @@ class EventSystem {
   private:
     struct Press {
         bool active = false;
-        WeakObject down, up, click, drag;
+        WeakObject down, up, click, drag, target;
         Vec2 pressPosition{0.0f, 0.0f};
         Vec2 lastPosition{0.0f, 0.0f};
         float thresholdPixels = 0.0f;
@@ -41,9 +42,11 @@ class EventSystem {
     void Begin(Input& input, World& world, Vec2 position);
     void Move(World& world, Vec2 position);
     void End(World& world, Vec2 position);
+    PointerData Data(Vec2 position, Vec2 delta) const;
 
     HitTester hits_;
     Press press_;
+    Vec2 screen_{0.0f, 0.0f};
 };
 
 }  // namespace eng::ui

@@ -5,12 +5,15 @@
 namespace eng::ui {
 
 // What a pointer handler is told. Positions in screen pixels (origin bottom-left, y up); delta is this
-// frame's movement.
+// frame's movement. The viewport pair is the same in fractions of the screen (0..1 on each axis), so a
+// gain on it feels the same on every screen.
 struct PointerData {
     int pointerId = 0;
     Vec2 position{0.0f, 0.0f};
     Vec2 pressPosition{0.0f, 0.0f};
     Vec2 delta{0.0f, 0.0f};
+    Vec2 viewportPosition{0.0f, 0.0f};
+    Vec2 viewportDelta{0.0f, 0.0f};
 };
 
 // Handler contracts. A component that implements one receives that event when the pointer's target
@@ -43,10 +46,17 @@ class IPointerUpHandler {
 };
 
 // A drag starts once the pointer has moved past the drag threshold from its press; then one Drag per
-// frame in which it moved, and EndDrag when it lifts. All three go to the handler that took BeginDrag.
+// frame in which it moved, and EndDrag when it lifts. All three go to the handler that took BeginDrag:
+// the first one up the chain that takes a drag starting with that movement, so a vertical list can let
+// a horizontal drag through to a parent.
 class IBeginDragHandler {
   public:
     virtual void OnBeginDrag(const PointerData& data) = 0;
+    // data.delta is the whole movement from the press so far.
+    virtual bool TakesDrag(const PointerData& data) const {
+        (void)data;
+        return true;
+    }
 
   protected:
     ~IBeginDragHandler() = default;
