@@ -29,6 +29,8 @@ class ScrollView final : public Component,
     // How far the content must move (in the viewport's units) to sit inside its bounds: its top at the
     // viewport's top when it is shorter, otherwise covering the viewport.
     Vec2 BoundsOffset() const;
+    // The nearest content position to `anchored` that lies inside the bounds.
+    Vec2 InBounds(Vec2 anchored) const { return anchored + OffsetAt(anchored); }
 
     Ref<RectNode> content;
     // The visible area; the scroll view's own rect node when unset.

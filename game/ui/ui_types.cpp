@@ -24,6 +24,7 @@
 #include "game/ui/sfx_mute_control_button.h"
 #include "game/ui/skin_unlock_popup.h"
 #include "game/ui/start_panel.h"
+#include "game/ui/store/icon_holder.h"
 #include "game/ui/store_panel.h"
 #include "game/ui/tutorial_panel.h"
 #include "game/ui/window.h"
@@ -153,8 +154,27 @@ void RegisterResultPanelTypes(eng::TypeRegistry& types) {
         .Field("percentHolder", &SkinUnlockPopup::percentHolder)
         .Field("claimButton", &SkinUnlockPopup::claimButton)
         .Field("closeButton", &SkinUnlockPopup::closeButton);
-    types.Component<Vantrel::UI::StorePanel>("quellon.Vantrel.UI.StorePanel")
-        .Field("closeButton", &Vantrel::UI::StorePanel::closeButton);
+    using Vantrel::UI::StorePanel;
+    types.Component<StorePanel>("quellon.Vantrel.UI.StorePanel")
+        .Field("tabRoots", &StorePanel::tabRoots)
+        .Field("tabPages", &StorePanel::tabPages)
+        .Field("scrolls", &StorePanel::scrolls)
+        .Field("tabButtons", &StorePanel::tabButtons)
+        .Field("tabCounts", &StorePanel::tabCounts)
+        .Field("iconContentPrefab", &StorePanel::iconContentPrefab)
+        .Field("randomUnlockButton", &StorePanel::randomUnlockButton)
+        .Field("ownedCurrencyDisplay", &StorePanel::ownedCurrencyDisplay)
+        .Field("randomUnlockButtonText", &StorePanel::randomUnlockButtonText)
+        .Field("closeButton", &StorePanel::closeButton);
+    using Vantrel::UI::Store::IconHolder;
+    types.Component<IconHolder>("quellon.Vantrel.UI.Store.IconHolder")
+        .Field("border", &IconHolder::border)
+        .Field("randomSelectionBorderTint", &IconHolder::randomSelectionBorderTint)
+        .Field("randomSelectionBorderScaleTarget", &IconHolder::randomSelectionBorderScaleTarget)
+        .Field("selectionIndicator", &IconHolder::selectionIndicator)
+        .Field("skinIconHolder", &IconHolder::skinIconHolder)
+        .Field("interactionButton", &IconHolder::interactionButton)
+        .Field("inactiveTransparencyLevel", &IconHolder::inactiveTransparencyLevel);
 }
 
 }  // namespace quellon::ProjectInitializer::UI
