@@ -17,6 +17,7 @@
 #include "engine/tweens/ease.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -197,6 +198,9 @@ void StorePanel::OnTabButtonClicked(SkinTypes type) {
 void StorePanel::ShowTab(SkinTypes type) {
     for (SkinTypes each : kTypes) {
         if (eng::SceneObject* page = At(tabPages, each)) page->SetActive(each == type);
+        eng::ui::Button* button = At(tabButtons, each);
+        if (button != nullptr && button->targetGraphic.Get() != nullptr)
+            button->targetGraphic->color = each == type ? selectedTabColor : tabColor;
     }
     if (type != currentSkinType) UIFxEvents::TriggerUIScrollSnap(Index(type));
     OnTabChanged(type);

@@ -10,6 +10,7 @@
 #include "commons/ui/panel.h"
 #include "engine/events/event.h"
 #include "engine/events/subscription.h"
+#include "engine/math/color.h"
 #include "engine/object/object.h"
 #include "engine/routines/routine.h"
 #include "game/skins/skin_types.h"
@@ -79,6 +80,9 @@ class StorePanel final : public Commons::UI::Panel {
     eng::Ref<eng::ui::Text> ownedCurrencyDisplay;
     eng::Ref<eng::ui::Text> randomUnlockButtonText;
     eng::Ref<eng::ui::Button> closeButton;
+    // The tab buttons' tint; the tab in front stands out.
+    eng::Color tabColor{0.2f, 0.55f, 1.0f, 1.0f};
+    eng::Color selectedTabColor{1.0f, 0.72f, 0.15f, 1.0f};
 
   protected:
     void OnDestroy() override;

@@ -165,7 +165,9 @@ void RegisterResultPanelTypes(eng::TypeRegistry& types) {
         .Field("randomUnlockButton", &StorePanel::randomUnlockButton)
         .Field("ownedCurrencyDisplay", &StorePanel::ownedCurrencyDisplay)
         .Field("randomUnlockButtonText", &StorePanel::randomUnlockButtonText)
-        .Field("closeButton", &StorePanel::closeButton);
+        .Field("closeButton", &StorePanel::closeButton)
+        .Field("tabColor", &StorePanel::tabColor)
+        .Field("selectedTabColor", &StorePanel::selectedTabColor);
     using Vantrel::UI::Store::IconHolder;
     types.Component<IconHolder>("quellon.Vantrel.UI.Store.IconHolder")
         .Field("border", &IconHolder::border)

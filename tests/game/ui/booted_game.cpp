@@ -9,7 +9,7 @@
 
 namespace quellon::ui_testing {
 
-BootedGame::BootedGame(int levelIndex) : FreshGame(levelIndex) {
+BootedGame::BootedGame(int levelIndex, std::optional<int> coins) : FreshGame(levelIndex, coins) {
     world.Engine().GetInput().SetSource(&input);
     world.Engine().Boot("Init");
 }

@@ -13,10 +13,10 @@ class Window;
 namespace quellon::ui_testing {
 
 // The shipped game booted from its Init scene with its own window and panels, on a fresh data directory
-// at the given level index, played by a scripted finger.
+// at the given level index (and with the coins, when given), played by a scripted finger.
 class BootedGame : public FreshGame {
   public:
-    explicit BootedGame(int levelIndex = 0);
+    explicit BootedGame(int levelIndex = 0, std::optional<int> coins = std::nullopt);
     ~BootedGame();
     BootedGame(const BootedGame&) = delete;
     BootedGame& operator=(const BootedGame&) = delete;
