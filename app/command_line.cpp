@@ -142,7 +142,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::files
             [](std::string& text) -> std::string {
                 return text == "watched" || text == "skipped" || text == "unavailable" || text == "alternate"
                            ? ""
-                           : "needs watched, skipped or unavailable, not '" + text + "'";
+                           : "needs watched, skipped, unavailable or alternate, not '" + text + "'";
             },
             "", "outcome"))
         ->capture_default_str();

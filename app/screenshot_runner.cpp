@@ -47,9 +47,10 @@ class ScreenshotFrontend final : public Frontend {
         ScenePainter painter;
         painter.Paint(eng::World::Current(), frame_);
         target_.Bind();
-        renderer_.Render(frame_, width, height);
         GlWidgets widgets(eng::Assets::Current().Root());
-        widgets.Draw(eng::World::Current());
+        widgets.Prepare(eng::World::Current());
+        if (!widgets.HidesPicture()) renderer_.Render(frame_, width, height);
+        widgets.Draw();
         if (!WritePng(*options_.screenshotFile, width, height, target_.ReadPixels()))
             throw std::runtime_error("cannot write the picture " + options_.screenshotFile->string());
         std::cout << "[Screenshot] " << width << "x" << height << " with " << gl_.Describe() << " to "

@@ -23,6 +23,7 @@
 #include "app/headless_runner.h"
 #include "commons/init/base_game_systems.h"
 #include "commons/levels/level_system.h"
+#include "commons/utility/fps_display.h"
 #include "engine/core/application.h"
 #include "engine/data/catalogue.h"
 #include "engine/engine.h"
@@ -93,6 +94,8 @@ class WindowFrontend final : public Frontend {
         if (!painter_) painter_.emplace();
         if (!widgets_) widgets_.emplace(eng::Assets::Current().Root());
         painter_->Paint(eng::World::Current(), frame_);
+        widgets_->Prepare(eng::World::Current());
+        if (const auto* display = painter_->FrameTimeDisplay()) LabelFrameTime(*display);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, drawableWidth_, drawableHeight_);
         // The renderer covers every pixel of its box; only bars need clearing (software GL pays for
@@ -102,23 +105,23 @@ class WindowFrontend final : public Frontend {
             glClear(GL_COLOR_BUFFER_BIT);
         }
         const int bottom = drawableHeight_ - box_.y - box_.height;
-        if (renderScale_ < 1.0f) {
+        // Under an opaque panel over the whole screen nothing of the 3D picture would show.
+        const bool picture = !widgets_->HidesPicture();
+        if (picture && renderScale_ < 1.0f) {
             scaled_.Bind(
                 std::max(1, static_cast<int>(std::lround(static_cast<float>(box_.width) * renderScale_))),
                 std::max(1, static_cast<int>(std::lround(static_cast<float>(box_.height) * renderScale_))));
-            renderer_.RenderScene(frame_, scaled_.Width(), scaled_.Height());
+            renderer_.Render(frame_, scaled_.Width(), scaled_.Height());
+            // A panel's backdrop dims the small picture rather than every pixel of the window.
+            if (widgets_->HasBackdrop()) widgets_->DrawBackdrop();
             scaled_.BlitTo(box_.x, bottom, box_.width, box_.height);
         }
         glViewport(box_.x, bottom, box_.width, box_.height);
         glEnable(GL_SCISSOR_TEST);
         glScissor(box_.x, bottom, box_.width, box_.height);
-        if (renderScale_ < 1.0f)
-            renderer_.RenderTexts(frame_, box_.width, box_.height);
-        else
-            renderer_.Render(frame_, box_.width, box_.height);
-        // The widgets at the window's full resolution, over the painter's own label (which the level
-        // panel replaces).
-        widgets_->Draw(eng::World::Current());
+        if (picture && renderScale_ >= 1.0f) renderer_.Render(frame_, box_.width, box_.height);
+        // The widgets at the window's full resolution.
+        widgets_->Draw();
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, drawableWidth_, drawableHeight_);
         overlay_.Draw(eng::World::Current(), times_);
@@ -141,6 +144,14 @@ class WindowFrontend final : public Frontend {
   private:
     static double Seconds(Uint64 ticks) {
         return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
+    // Only while a developer has asked for it; its text is made afresh each frame.
+    void LabelFrameTime(const quellon::Commons::Utility::FPSDisplay& display) {
+        const auto label = display.LabelFor(options_.screen.width, options_.screen.height);
+        widgets_->Label(label.text, {static_cast<float>(label.x), static_cast<float>(label.y)},
+                        {static_cast<float>(label.width), static_cast<float>(label.height)},
+                        static_cast<float>(label.fontSize), label.color);
     }
 
     void Layout() {

@@ -132,7 +132,6 @@ eng::RenderFrame PlayFrame() {
         ball * eng::TRS(eng::kZero3, eng::Euler(0.0f, 0.0f, 90.0f), eng::Vec3(1.015f)),
         {0.23f, 0.14f, 0.09f, 1.0f});
     frame.shadows.push_back({{0.5f, -0.3f, 4.0f}, 0.25f, 0.2f});
-    frame.texts.push_back({"Level 1", {0.5f, 0.075f}, 0.05f, {0.14f, 0.2f, 0.29f, 1.0f}});
     return frame;
 }
 

@@ -355,15 +355,6 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::Render(const eng::RenderFrame& frame, int viewportWidth, int viewportHeight) {
-    RenderScene(frame, viewportWidth, viewportHeight);
-    RenderTexts(frame, viewportWidth, viewportHeight);
-}
-
-void GlRenderer::RenderTexts(const eng::RenderFrame& frame, int viewportWidth, int viewportHeight) {
-    text_.Draw(frame.texts, viewportWidth, viewportHeight);
-}
-
-void GlRenderer::RenderScene(const eng::RenderFrame& frame, int viewportWidth, int viewportHeight) {
     const eng::CameraPose& camera = frame.camera;
     const float aspect = static_cast<float>(viewportWidth) / static_cast<float>(std::max(1, viewportHeight));
     // Our world is left-handed (+z into the screen), as are these helpers.

@@ -8,7 +8,6 @@
 
 #include <epoxy/gl.h>
 
-#include "app/desktop/gl_text.h"
 #include "app/desktop/procedural_meshes.h"
 #include "engine/render/render_frame.h"
 
@@ -27,11 +26,7 @@ class GlRenderer final : public eng::IRenderer {
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // The scene, then the texts over it.
     void Render(const eng::RenderFrame& frame, int viewportWidth, int viewportHeight) override;
-    // The two halves on their own, so the scene can be drawn at another resolution than the texts.
-    void RenderScene(const eng::RenderFrame& frame, int viewportWidth, int viewportHeight);
-    void RenderTexts(const eng::RenderFrame& frame, int viewportWidth, int viewportHeight);
 
   private:
     static constexpr std::size_t kShapes = 7;   // MeshShape values
@@ -98,7 +93,6 @@ class GlRenderer final : public eng::IRenderer {
     Batches opaque_;
     Batches clear_;
     std::vector<ShadowInstance> shadows_;
-    GlText text_;
 };
 
 }  // namespace vantrel::app

@@ -133,6 +133,11 @@ GlWidgets::GlWidgets(std::filesystem::path contentRoot) : contentRoot_(std::move
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     vertices_.reserve(6 * 1024);
     batches_.reserve(64);
+    laid_.reserve(6 * 1024);
+    laidBatches_.reserve(64);
+    covers_.reserve(64);
+    pieces_.reserve(64);
+    cut_.reserve(64);
     targets_.reserve(32);
 }
 
@@ -146,19 +151,97 @@ GlWidgets::~GlWidgets() {
     glDeleteProgram(program_);
 }
 
-void GlWidgets::Draw(const eng::World& world) {
+void GlWidgets::Prepare(const eng::World& world) {
     vertices_.clear();
     batches_.clear();
+    uploaded_ = false;
+    backdropDrawn_ = false;
     for (const eng::ui::Canvas* canvas : canvases_.CanvasesInDrawOrder(world)) {
         targets_.clear();
         CollectTargets(canvas->GetObject());
         Visit(canvas->GetObject(), 1.0f);
     }
-    if (vertices_.empty()) return;
+    HideCovered();
+}
 
+GlWidgets::Box GlWidgets::QuadBox(std::size_t firstVertex) const {
+    const Vertex& min = vertices_[firstVertex];
+    const Vertex& max = vertices_[firstVertex + 2];
+    return {{min.x, min.y}, {max.x, max.y}};
+}
+
+bool GlWidgets::CoversScreen(const Box& box) const {
+    const eng::Vec2 screen = eng::Input::Current().ScreenSize();
+    return box.min.x <= 0.0f && box.min.y <= 0.0f && box.max.x >= screen.x && box.max.y >= screen.y;
+}
+
+void GlWidgets::HideCovered() {
+    covers_.clear();
+    hidesPicture_ = false;
+    for (const Batch& batch : batches_) {
+        if (!batch.opaque) continue;
+        for (GLint at = batch.first; at < batch.first + batch.count; at += 6) {
+            const Box box = QuadBox(static_cast<std::size_t>(at));
+            covers_.push_back({static_cast<std::size_t>(at) / 6, box});
+            hidesPicture_ = hidesPicture_ || CoversScreen(box);
+        }
+    }
+    if (covers_.empty()) return;
+    // The backdrop stays whole: it may be drawn on the smaller picture, where it costs little.
+    const std::size_t firstCut = HasBackdrop() ? 1 : 0;
+    laid_.swap(vertices_);
+    laidBatches_.swap(batches_);
+    vertices_.clear();
+    batches_.clear();
+    for (const Batch& batch : laidBatches_) {
+        for (GLint at = batch.first; at < batch.first + batch.count; at += 6) {
+            const std::size_t quad = static_cast<std::size_t>(at) / 6;
+            const Vertex& min = laid_[static_cast<std::size_t>(at)];
+            const Vertex& max = laid_[static_cast<std::size_t>(at) + 2];
+            const Box box{{min.x, min.y}, {max.x, max.y}};
+            pieces_.assign(1, box);
+            for (const Cover& cover : covers_) {
+                if (quad < firstCut) break;
+                if (cover.quad <= quad) continue;
+                cut_.clear();
+                for (const Box& piece : pieces_) {
+                    const Box& c = cover.box;
+                    if (c.min.x >= piece.max.x || c.max.x <= piece.min.x || c.min.y >= piece.max.y ||
+                        c.max.y <= piece.min.y) {
+                        cut_.push_back(piece);
+                        continue;
+                    }
+                    // What lies outside the cover: the bands below and above it, then either side.
+                    const float low = std::max(piece.min.y, c.min.y), high = std::min(piece.max.y, c.max.y);
+                    if (piece.min.y < c.min.y) cut_.push_back({piece.min, {piece.max.x, c.min.y}});
+                    if (piece.max.y > c.max.y) cut_.push_back({{piece.min.x, c.max.y}, piece.max});
+                    if (piece.min.x < c.min.x) cut_.push_back({{piece.min.x, low}, {c.min.x, high}});
+                    if (piece.max.x > c.max.x) cut_.push_back({{c.max.x, low}, {piece.max.x, high}});
+                }
+                pieces_.swap(cut_);
+                if (pieces_.empty()) break;
+            }
+            const eng::Color color{min.r, min.g, min.b, min.a};
+            for (const Box& piece : pieces_)
+                Quad(batch.texture, batch.opaque, box, {{min.u, min.v}, {max.u, max.v}}, color, piece);
+        }
+    }
+}
+
+void GlWidgets::Label(std::string_view text, eng::Vec2 topLeft, eng::Vec2 size, float fontSize,
+                      const eng::Color& color) {
+    const float height = eng::Input::Current().ScreenSize().y;
+    const Box box{{topLeft.x, height - topLeft.y - size.y}, {topLeft.x + size.x, height - topLeft.y}};
+    LayText(text, fontSize, color, box, {1.0f, 1.0f}, 0, 0);
+}
+
+bool GlWidgets::HasBackdrop() const {
+    return !batches_.empty() && batches_.front().texture == white_ && CoversScreen(QuadBox(0));
+}
+
+void GlWidgets::Bind() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
     const eng::Vec2 screen = eng::Input::Current().ScreenSize();
@@ -166,15 +249,39 @@ void GlWidgets::Draw(const eng::World& world) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
+    if (!uploaded_)
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                     vertices_.data(), GL_STREAM_DRAW);
+    uploaded_ = true;
+}
+
+void GlWidgets::DrawBackdrop() {
+    Bind();
+    if (batches_.front().opaque)
+        glDisable(GL_BLEND);
+    else
+        glEnable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    backdropDrawn_ = true;
+}
+
+void GlWidgets::Draw() {
+    const GLint skipped = backdropDrawn_ ? 6 : 0;
+    if (vertices_.size() <= static_cast<std::size_t>(skipped)) return;
+    Bind();
     for (const Batch& batch : batches_) {
+        const GLint first = std::max(batch.first, skipped);
+        const GLsizei count = batch.count - (first - batch.first);
+        if (count <= 0) continue;
         if (batch.opaque)
             glDisable(GL_BLEND);
         else
             glEnable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
-        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        glDrawArrays(GL_TRIANGLES, first, count);
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
@@ -271,31 +378,41 @@ void GlWidgets::DrawText(const eng::ui::Text& text, const eng::ui::RectNode& nod
     color.a *= alpha;
     if (color.a <= 0.0f) return;
     const auto corners = node.WorldCorners();
-    const eng::Vec2 min{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)};
-    const eng::Vec2 max{std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)};
+    const Box box{{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)},
+                  {std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)}};
     const eng::Vec2 units = node.RectSize();
-    const eng::Vec2 perUnit{units.x != 0.0f ? (max.x - min.x) / std::abs(units.x) : 0.0f,
-                            units.y != 0.0f ? (max.y - min.y) / std::abs(units.y) : 0.0f};
-    const eng::ui::Font& font = eng::ui::Font::Ui();
-    const float width = font.Measure(text.text, text.fontSize).x * perUnit.x;
-    const float lineHeight = text.fontSize * perUnit.y;
+    const eng::Vec2 perUnit{units.x != 0.0f ? (box.max.x - box.min.x) / std::abs(units.x) : 0.0f,
+                            units.y != 0.0f ? (box.max.y - box.min.y) / std::abs(units.y) : 0.0f};
     const int align = static_cast<int>(text.alignment);
-    const int column = align % 3, row = align / 3;  // left/centre/right, upper/middle/lower
+    if (eng::Color shadow = text.shadowColor; (shadow.a *= alpha) > 0.0f) {
+        const eng::Vec2 by{text.shadowOffset.x * perUnit.x, text.shadowOffset.y * perUnit.y};
+        LayText(text.text, text.fontSize, shadow, {box.min + by, box.max + by}, perUnit, align % 3,
+                align / 3);
+    }
+    LayText(text.text, text.fontSize, color, box, perUnit, align % 3, align / 3);
+}
+
+void GlWidgets::LayText(std::string_view text, float fontSize, const eng::Color& color, Box box,
+                        eng::Vec2 perUnit, int column, int row) {
+    const eng::ui::Font& font = eng::ui::Font::Ui();
+    const eng::Vec2 min = box.min, max = box.max;
+    const float width = font.Measure(text, fontSize).x * perUnit.x;
+    const float lineHeight = fontSize * perUnit.y;
     float pen = column == 0 ? min.x : column == 1 ? (min.x + max.x - width) * 0.5f : max.x - width;
     const float top = row == 0 ? max.y : row == 1 ? (min.y + max.y + lineHeight) * 0.5f : min.y + lineHeight;
-    const float baseline = top - font.Ascent(text.fontSize) * perUnit.y;
-    const float sx = text.fontSize * perUnit.x / eng::ui::Font::kBakedSize;
-    const float sy = text.fontSize * perUnit.y / eng::ui::Font::kBakedSize;
+    const float baseline = top - font.Ascent(fontSize) * perUnit.y;
+    const float sx = fontSize * perUnit.x / eng::ui::Font::kBakedSize;
+    const float sy = fontSize * perUnit.y / eng::ui::Font::kBakedSize;
     constexpr float kAtlas = eng::ui::Font::kAtlasSize;
     const Box everything{{-1e9f, -1e9f}, {1e9f, 1e9f}};
-    eng::ui::ForEachCodePoint(text.text, [&](char32_t c) {
+    eng::ui::ForEachCodePoint(text, [&](char32_t c) {
         const eng::ui::Font::Glyph* g = font.Find(c);
         if (g == nullptr) return;
         if (g->x1 > g->x0) {
-            const Box box{{pen + g->xoff * sx, baseline - g->yoff2 * sy},
-                          {pen + g->xoff2 * sx, baseline - g->yoff * sy}};
+            const Box glyph{{pen + g->xoff * sx, baseline - g->yoff2 * sy},
+                            {pen + g->xoff2 * sx, baseline - g->yoff * sy}};
             const Box uv{{g->x0 / kAtlas, g->y1 / kAtlas}, {g->x1 / kAtlas, g->y0 / kAtlas}};
-            Quad(atlas_, false, box, uv, color, everything);
+            Quad(atlas_, false, glyph, uv, color, everything);
         }
         pen += g->advance * sx;
     });

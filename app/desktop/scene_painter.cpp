@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "commons/init/base_game_systems.h"
+#include "commons/utility/fps_display.h"
 #include "engine/animation/rig_skeleton.h"
 #include "engine/camera/camera.h"
 #include "engine/core/format.h"
@@ -82,6 +83,7 @@ void ScenePainter::Paint(const eng::World& world, eng::RenderFrame& frame) {
     surfaces_.clear();
     pendingShadows_.clear();
     shooters_ = 0;
+    frameTimeDisplay_ = nullptr;
     if (const eng::Camera* camera = eng::Camera::Main()) frame.camera = camera->Pose();
     // The zone's sky and lights once a level has set them; the day sky before that.
     const eng::RenderEnvironment& environment = eng::Engine::Current().Environment();
@@ -127,6 +129,9 @@ void ScenePainter::Visit(const eng::SceneObject& object, const Mat4& parent, Con
         PaintHoop(world);
     }
     if (object.GetComponent<quellon::PoolModule>() != nullptr) context.pool = true;
+    if (const auto* display = object.GetComponent<quellon::Commons::Utility::FPSDisplay>();
+        display != nullptr && display->Enabled() && frameTimeDisplay_ == nullptr)
+        frameTimeDisplay_ = display;
 
     if (context.shooter != nullptr && &transform == context.shooter->CharacterRoot()) {
         if (const auto* skeleton = object.GetComponent<eng::RigSkeleton>())

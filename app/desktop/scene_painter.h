@@ -18,6 +18,9 @@ class World;
 }  // namespace eng
 
 namespace quellon {
+namespace Commons::Utility {
+class FPSDisplay;
+}
 class Ball;
 class Hoop;
 class Shooter;
@@ -34,6 +37,8 @@ class ScenePainter {
     ScenePainter();
 
     void Paint(const eng::World& world, eng::RenderFrame& frame);
+    // The first enabled frame-time display the last Paint passed (none when no one asked for one).
+    const quellon::Commons::Utility::FPSDisplay* FrameTimeDisplay() const { return frameTimeDisplay_; }
 
   private:
     struct Context {
@@ -68,13 +73,12 @@ class ScenePainter {
     void AddShadow(eng::Vec3 above, float radius);
     float GroundBelow(eng::Vec3 point) const;
 
-    // Until the level panel shows the number as a widget; then this and its materials go.
-
     std::shared_ptr<eng::Material> rim_, backboard_, net_, post_, prop_, hair_, sky_;
     std::array<std::shared_ptr<eng::Material>, 4> skins_;
     int groundLayer_ = 0;
     eng::RenderFrame* frame_ = nullptr;
     int shooters_ = 0;
+    const quellon::Commons::Utility::FPSDisplay* frameTimeDisplay_ = nullptr;
     std::vector<eng::SkinnedDraw> skinned_;
     std::vector<Surface> surfaces_;
     // Placed once every surface is known.

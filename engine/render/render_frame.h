@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/camera/camera_pose.h"
@@ -41,16 +40,6 @@ struct BlobShadow {
     float strength = 0.4f;  // 0 to 1, at the centre
 };
 
-// A line of text over the picture, centred on its anchor (fractions of the viewport, origin top-left),
-// its letters `height` of the viewport's height tall. Short texts fit the string's own buffer, so a
-// steady frame does not allocate.
-struct TextItem {
-    std::string text;
-    Vec2 anchor{0.5f, 0.5f};
-    float height = 0.05f;
-    Color color = kBlack;
-};
-
 struct Lighting {
     Color skyTop{0.36f, 0.72f, 0.96f, 1.0f};
     Color skyHorizon{0.85f, 0.95f, 1.0f, 1.0f};
@@ -73,13 +62,11 @@ struct RenderFrame {
     std::vector<DrawItem> items;
     std::vector<MeshItem> meshes;
     std::vector<BlobShadow> shadows;
-    std::vector<TextItem> texts;
 
     void Clear() {
         items.clear();
         meshes.clear();
         shadows.clear();
-        texts.clear();
     }
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/math/color.h"
+#include "engine/math/vector.h"
 #include "engine/object/component.h"
 
 namespace eng::ui {
@@ -32,6 +33,10 @@ class Text final : public Component {
     Color color{0.0f, 0.0f, 0.0f, 1.0f};
     float fontSize = 48.0f;
     TextAlign alignment = TextAlign::MiddleCenter;
+    // A copy of the letters drawn first, shadowOffset reference units away, in this colour: big light
+    // numerals stay readable over a bright sky. None while transparent.
+    Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    Vec2 shadowOffset{0.0f, -6.0f};
     // Texts are labels: presses go through them to what lies below unless set.
     bool raycastTarget = false;
 };

@@ -47,6 +47,8 @@ void RegisterUiTypes(TypeRegistry& types) {
         .Field("color", &Text::color)
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment)
+        .Field("shadowColor", &Text::shadowColor)
+        .Field("shadowOffset", &Text::shadowOffset)
         .Field("raycastTarget", &Text::raycastTarget);
     types.Component<Button>("eng.Button")
         .Field("interactable", &Button::interactable)

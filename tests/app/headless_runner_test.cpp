@@ -156,7 +156,7 @@ TEST(HeadlessRunnerTest, BadCommandLineIsAUsageError) {
         {"--report", "--report"},
         {"--audio-out", "--audio-out"},
         {"--autoplay --script s.input", "--autoplay and --script"},
-        {"--rewarded maybe", "'maybe'"},
+        {"--rewarded maybe", "unavailable or alternate, not 'maybe'"},
         {"--sdk-init-delay -1", "--sdk-init-delay"},
         {"--panel Bogus", "no panel named 'Bogus'"},
         {"--panel homepanel", "no panel named 'homepanel'"},

@@ -117,6 +117,20 @@ def circle(diameter):
     return image
 
 
+def touch(diameter):
+    """A fingertip's mark for the tutorial: a dot inside a fainter ring."""
+    image = Image(diameter, diameter)
+    r = diameter / 2 - 2
+
+    def shade(x, y):
+        d = math.hypot(x, y)
+        dot = coverage(d - r * 0.42)
+        ring = 0.6 * coverage(abs(d - r * 0.82) - r * 0.09)
+        return (1.0, 1.0, 1.0, max(dot, ring))
+    image.paint(shade)
+    return image
+
+
 def strokes(size, lines, width):
     """White strokes with round ends along the given segments (coordinates from the centre)."""
     image = Image(size, size)
@@ -209,6 +223,7 @@ def sprites():
         "Cross": (strokes(96, [(-26, -26, 26, 26), (-26, 26, 26, -26)], 16), (0, 0, 0, 0)),
         "Star": (star(128), (0, 0, 0, 0)),
         "Gear": (gear(128), (0, 0, 0, 0)),
+        "Touch": (touch(128), (0, 0, 0, 0)),
     }
 
 

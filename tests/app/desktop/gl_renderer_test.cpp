@@ -193,31 +193,5 @@ TEST_F(GlRendererTest, TheDeckShowsGroutLinesAndTheWaterTurnsShallowAtItsEdges) 
     }
 }
 
-TEST_F(GlRendererTest, WritesTextCentredOnItsAnchor) {
-    GlRenderer renderer;
-    const OffscreenTarget target(kWidth, kHeight);
-    eng::RenderFrame frame = FixtureFrame();
-    frame.items.clear();
-    frame.texts.push_back({"88", {0.5f, 0.25f}, 0.1f, {1.0f, 1.0f, 1.0f, 1.0f}});
-    target.Bind();
-    renderer.Render(frame, kWidth, kHeight);
-    const std::vector<std::uint8_t> pixels = target.ReadPixels();
-    int left = kWidth, right = -1, top = kHeight, bottom = -1;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const Rgb c = At(pixels, {x, y});
-            if (c.r < 200 || c.g < 200) continue;  // the sky is deep blue; the letters white
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    ASSERT_GE(right, 0) << "no letters drawn";
-    EXPECT_NEAR((left + right) / 2.0, kWidth * 0.5, 3.0);
-    EXPECT_NEAR((top + bottom) / 2.0, kHeight * 0.25, 3.0);
-    EXPECT_NEAR(bottom - top + 1, kHeight * 0.1, 4.0) << "letters a tenth of the height tall";
-}
-
 }  // namespace
 }  // namespace vantrel::app

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -249,6 +250,144 @@ TEST_F(GlWidgetsTest, ATextDrawsInsideItsRectWhereItIsAligned) {
         EXPECT_EQ(right > 200, c.inRightHalf) << right;
         EXPECT_EQ(outside, 0);
     }
+}
+
+// The shadow is the same letters moved by its offset, under the text: shadow colour shows only where
+// the moved letters are not covered by the text itself.
+TEST_F(GlWidgetsTest, ATextsShadowIsItsLettersMovedByTheOffsetUnderIt) {
+    GlWidgets widgets(content_.Path());
+    auto* text = Node("Label", canvasObject_, {20, 300}, {320, 80}).AddComponent<eng::ui::Text>();
+    text->text = "1";
+    text->fontSize = 60;
+    text->color = {1.0f, 1.0f, 1.0f, 1.0f};
+    const auto countColours = [&] {
+        const auto pixels = Draw(widgets);
+        int white = 0, red = 0;
+        for (int y = 250; y < 430; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgb c = At(pixels, x, y);
+                if (c.r > 200 && c.g > 200) ++white;
+                if (c.r > 200 && c.g < 60) ++red;
+            }
+        }
+        return std::array<int, 2>{white, red};
+    };
+    const auto plain = countColours();
+    EXPECT_GT(plain[0], 100);
+    EXPECT_EQ(plain[1], 0) << "a transparent shadow draws nothing";
+
+    text->shadowColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    text->shadowOffset = {0.0f, -12.0f};
+    const auto shadowed = countColours();
+    EXPECT_EQ(shadowed[0], plain[0]) << "the text over its shadow is unchanged";
+    EXPECT_GT(shadowed[1], 40) << "the shadow shows below the letters";
+}
+
+TEST_F(GlWidgetsTest, OnlyAColourOverTheWholeScreenBeforeAnythingElseIsABackdropAndItIsDrawnOnce) {
+    struct Case {
+        const char* what;
+        eng::Vec2 bottomLeft, size;
+        bool imageBelow;
+        bool backdrop;
+    };
+    const Case cases[] = {
+        {"the whole screen", {0, 0}, {kWidth, kHeight}, false, true},
+        {"past every edge", {-10, -10}, {kWidth + 20, kHeight + 20}, false, true},
+        {"a pixel short of the top", {0, 0}, {kWidth, kHeight - 1}, false, false},
+        {"over another image", {0, 0}, {kWidth, kHeight}, true, false},
+    };
+    eng::ui::Image& below = ImageAt({10, 10}, {20, 20}, eng::kRed);
+    eng::ui::Image& backdrop = ImageAt({0, 0}, {kWidth, kHeight}, {0.0f, 0.0f, 1.0f, 0.5f});
+    auto* node = backdrop.GetObject().GetComponent<eng::ui::RectNode>();
+    GlWidgets widgets(content_.Path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        below.SetEnabled(c.imageBelow);
+        node->size = c.size;
+        node->SetWorldPosition(c.bottomLeft);
+        widgets.Prepare(eng::World::Current());
+        EXPECT_EQ(widgets.HasBackdrop(), c.backdrop);
+    }
+
+    below.SetEnabled(false);
+    node->size = {kWidth, kHeight};
+    node->SetWorldPosition({0, 0});
+    target_->Bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    widgets.Prepare(eng::World::Current());
+    ASSERT_TRUE(widgets.HasBackdrop());
+    widgets.DrawBackdrop();
+    widgets.Draw();
+    // Blended once over black; drawn again by Draw it would be 191.
+    EXPECT_NEAR(At(target_->ReadPixels(), 180, 320).b, 128, 3);
+}
+
+TEST_F(GlWidgetsTest, WhatALaterOpaqueImageCoversIsLeftOutAndTheRestShowsOnce) {
+    // Half red under an opaque green square, then half blue across the square's right edge.
+    ImageAt({20, 20}, {320, 600}, {1.0f, 0.0f, 0.0f, 0.5f});
+    eng::ui::Image& cover = ImageAt({100, 200}, {100, 100}, eng::kGreen);
+    ImageAt({150, 250}, {100, 100}, {0.0f, 0.0f, 1.0f, 0.5f});
+    GlWidgets widgets(content_.Path());
+    struct Case {
+        const char* what;
+        int x, y;
+        Rgb want;
+    };
+    const Case cases[] = {
+        {"left of the square", 90, 250, {128, 0, 0}},
+        {"right of it", 210, 220, {128, 0, 0}},
+        {"below it", 150, 190, {128, 0, 0}},
+        {"above it", 120, 310, {128, 0, 0}},
+        {"the square", 120, 220, {0, 255, 0}},
+        {"blue over the square", 175, 275, {0, 128, 128}},
+        {"blue beside the square", 225, 275, {64, 0, 128}},
+    };
+    const auto pixels = Draw(widgets);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Rgb got = At(pixels, c.x, c.y);
+        EXPECT_NEAR(got.r, c.want.r, 3);
+        EXPECT_NEAR(got.g, c.want.g, 3);
+        EXPECT_NEAR(got.b, c.want.b, 3);
+    }
+    EXPECT_FALSE(widgets.HidesPicture());
+
+    auto* node = cover.GetObject().GetComponent<eng::ui::RectNode>();
+    node->size = {kWidth, kHeight};
+    node->SetWorldPosition({0, 0});
+    widgets.Prepare(eng::World::Current());
+    EXPECT_TRUE(widgets.HidesPicture());
+    cover.color.a = 0.99f;
+    widgets.Prepare(eng::World::Current());
+    EXPECT_FALSE(widgets.HidesPicture()) << "see-through";
+}
+
+TEST_F(GlWidgetsTest, ALabelSitsInTheUpperLeftOfItsStripCountedFromTheTop) {
+    GlWidgets widgets(content_.Path());
+    target_->Bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    widgets.Prepare(eng::World::Current());
+    widgets.Label("8.8 ms", {10, 100}, {300, 30}, 30, eng::kWhite);
+    widgets.Draw();
+    const auto pixels = target_->ReadPixels();
+    int inside = 0, outside = 0, leftQuarter = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (At(pixels, x, y).r < 128) continue;
+            const int fromTop = kHeight - 1 - y;
+            if (x >= 10 && x < 310 && fromTop >= 100 && fromTop < 130) {
+                ++inside;
+                if (x < 85) ++leftQuarter;
+            } else {
+                ++outside;
+            }
+        }
+    }
+    EXPECT_GT(inside, 100);
+    EXPECT_GT(leftQuarter, 50) << "aligned left, not centred";
+    EXPECT_EQ(outside, 0);
 }
 
 }  // namespace gl_widgets_test

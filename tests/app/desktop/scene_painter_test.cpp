@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "commons/utility/fps_display.h"
 #include "engine/data/catalogue.h"
 #include "engine/data/instantiate.h"
 #include "engine/data/layers.h"
@@ -79,6 +80,21 @@ TEST_F(ScenePainterTest, AMeshFilterReplacesTheShapeWithItsMeshOneSubMeshPerSlot
         EXPECT_EQ(frame.meshes[k].color, expected[k]) << "an empty slot takes slot 0's";
         EXPECT_EQ(eng::TransformPoint(frame.meshes[k].model, eng::kZero3), eng::Vec3(4, 0, 0));
     }
+}
+
+TEST_F(ScenePainterTest, AFrameTimeDisplayIsHandedOnOnlyWhileEnabledAndActive) {
+    EXPECT_EQ(painter.FrameTimeDisplay(), nullptr);
+    eng::SceneObject& object = world.World().CreateObject("FPSDisplay");
+    auto* display = object.AddComponent<quellon::Commons::Utility::FPSDisplay>();
+    Paint();
+    EXPECT_EQ(painter.FrameTimeDisplay(), display);
+    display->SetEnabled(false);
+    Paint();
+    EXPECT_EQ(painter.FrameTimeDisplay(), nullptr);
+    display->SetEnabled(true);
+    object.SetActive(false);
+    Paint();
+    EXPECT_EQ(painter.FrameTimeDisplay(), nullptr);
 }
 
 TEST_F(ScenePainterTest, TheSkyAndTheLightComeFromTheEnvironment) {

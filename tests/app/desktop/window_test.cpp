@@ -56,6 +56,31 @@ class WindowTest : public testing::Test {
         if (!HaveVirtualDisplay())
             GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
     }
+    // A window session played from the mouse script and recorded, then the recording replayed headless
+    // with the same seed (and replayFlags); each side's output and event log.
+    struct RecordedAndReplayed {
+        RunResult window, replay;
+        std::string windowEvents, replayEvents;
+    };
+    RecordedAndReplayed RecordAndReplay(const std::string& mouseScript, const std::string& replayFlags) {
+        const auto script = dir_.Write("mouse.input", mouseScript);
+        const auto recording = dir_.Path() / "session.input";
+        const auto windowEvents = dir_.Path() / "window.jsonl";
+        const auto replayEvents = dir_.Path() / "replay.jsonl";
+        RecordedAndReplayed result;
+        result.window = RunWindow("--level 0 --seed 11 --frames 400 --mouse-script " + script.string() +
+                                  " --record " + recording.string() + " --data-dir " +
+                                  (dir_.Path() / "a").string() + " --events " + windowEvents.string());
+        if (result.window.exitCode != 0) return result;
+        result.replay = testsupport::RunGame(
+            "--headless " + replayFlags + " --level 0 --seed 11 --frames 400 --screen 720x1280 --script " +
+            recording.string() + " --data-dir " + (dir_.Path() / "b").string() + " --events " +
+            replayEvents.string() + " 2>&1");
+        result.windowEvents = ReadFile(windowEvents);
+        result.replayEvents = ReadFile(replayEvents);
+        return result;
+    }
+
     testsupport::TempDir dir_;
 };
 
@@ -76,44 +101,26 @@ TEST_F(WindowTest, PlaysAPassWithMouseEventsAndSavesWhenClosed) {
 }
 
 TEST_F(WindowTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameEvents) {
-    const auto script = dir_.Write("pass.input", kPass);
-    const auto recording = dir_.Path() / "session.input";
-    const auto windowEvents = dir_.Path() / "window.jsonl";
-    const auto replayEvents = dir_.Path() / "replay.jsonl";
-    const RunResult window = RunWindow("--level 0 --seed 11 --frames 400 --mouse-script " + script.string() +
-                                       " --record " + recording.string() + " --data-dir " +
-                                       (dir_.Path() / "a").string() + " --events " + windowEvents.string());
-    ASSERT_EQ(window.exitCode, 0) << window.output;
-    const RunResult replay = testsupport::RunGame(
-        "--headless --level 0 --seed 11 --frames 400 --screen 720x1280 --script " + recording.string() +
-        " --data-dir " + (dir_.Path() / "b").string() + " --events " + replayEvents.string() + " 2>&1");
-    ASSERT_EQ(replay.exitCode, 0) << replay.output;
-    const std::string recorded = ReadFile(windowEvents);
-    EXPECT_NE(recorded.find("Shooter.OnBallReceived"), std::string::npos);
-    EXPECT_EQ(ReadFile(replayEvents), recorded);
+    const RecordedAndReplayed run = RecordAndReplay(kPass, "");
+    ASSERT_EQ(run.window.exitCode, 0) << run.window.output;
+    ASSERT_EQ(run.replay.exitCode, 0) << run.replay.output;
+    EXPECT_NE(run.windowEvents.find("Shooter.OnBallReceived"), std::string::npos);
+    EXPECT_EQ(run.replayEvents, run.windowEvents);
 }
 
 // The window shows the ads, and a press on one is the ad's, not the game's: the replay sees the same
 // only with the ads shown too. Here the banner is pressed while the home panel, which starts the level
 // at any press, lies under it.
 TEST_F(WindowTest, ASessionThatPressedAnAdReplaysHeadlessWithTheAdsShown) {
-    const auto script = dir_.Write(
-        "banner.input", std::string(kScreen) + "135 began 360 40\n136 ended 360 40\n" + kPassTouches);
-    const auto recording = dir_.Path() / "session.input";
-    const auto windowEvents = dir_.Path() / "window.jsonl";
-    const auto replayEvents = dir_.Path() / "replay.jsonl";
-    const RunResult window = RunWindow("--level 0 --seed 11 --frames 400 --mouse-script " + script.string() +
-                                       " --record " + recording.string() + " --data-dir " +
-                                       (dir_.Path() / "a").string() + " --events " + windowEvents.string());
-    ASSERT_EQ(window.exitCode, 0) << window.output;
-    EXPECT_NE(window.output.find("[PublisherSdk] Banner pressed"), std::string::npos) << window.output;
-    const RunResult replay = testsupport::RunGame(
-        "--headless --show-ads --level 0 --seed 11 --frames 400 --screen 720x1280 --script " +
-        recording.string() + " --data-dir " + (dir_.Path() / "b").string() + " --events " +
-        replayEvents.string() + " 2>&1");
-    ASSERT_EQ(replay.exitCode, 0) << replay.output;
-    EXPECT_NE(replay.output.find("[PublisherSdk] Banner pressed"), std::string::npos) << replay.output;
-    EXPECT_EQ(ReadFile(replayEvents), ReadFile(windowEvents));
+    const RecordedAndReplayed run = RecordAndReplay(
+        std::string(kScreen) + "135 began 360 40\n136 ended 360 40\n" + kPassTouches, "--show-ads");
+    ASSERT_EQ(run.window.exitCode, 0) << run.window.output;
+    EXPECT_NE(run.window.output.find("[PublisherSdk] Banner pressed"), std::string::npos)
+        << run.window.output;
+    ASSERT_EQ(run.replay.exitCode, 0) << run.replay.output;
+    EXPECT_NE(run.replay.output.find("[PublisherSdk] Banner pressed"), std::string::npos)
+        << run.replay.output;
+    EXPECT_EQ(run.replayEvents, run.windowEvents);
 }
 
 // The picture of a level in play: the sky's top is the default sky's, and the ball (in its default skin)

@@ -6,21 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "commons/data/common_data.h"
-#include "commons/data/persistence.h"
 #include "commons/levels/level_events.h"
-#include "commons/player/player_entity.h"
-#include "engine/core/id_source.h"
-#include "engine/core/wall_clock.h"
-#include "engine/data/scene_loader.h"
 #include "engine/events/subscription.h"
 #include "engine/object/world.h"
 #include "game/gameplay/level_controller.h"
 #include "game/ui/currency_counter_element.h"
-#include "platform/data_directory.h"
-#include "support/shipped_content.h"
-#include "support/temp_dir.h"
-#include "support/test_world.h"
+#include "support/fresh_game.h"
 
 namespace quellon::Vantrel::Bot::autoplay_bot_test {
 namespace {
@@ -65,13 +56,9 @@ ObjectCount ObjectsOutside(const eng::World& world, const eng::Scene& level) {
 }
 
 // The shipped game from its Init scene, played by the bot at full skill.
-class AutoplayBotTest : public ::testing::Test {
+class AutoplayBotTest : public ::testing::Test, public testsupport::FreshGame {
   protected:
-    AutoplayBotTest() {
-        eng::Ids::SetSource(&ids);
-        eng::WallClock::SetSource(&wallClock);
-        eng::platform::DataDirectory::Set(data.Path());
-        Commons::Data::Persistence::Instance().SetData<int>(Commons::Data::CommonData::LevelIndex, 0);
+    AutoplayBotTest() : FreshGame(0) {
         world.Engine().GetInput().SetSource(&bot);
         created = LevelEvents::OnLevelCreated.Subscribe([this](int) {
             const eng::Scene& level = eng::FindFirst<LevelController>()->GetObject().GetScene();
@@ -81,17 +68,8 @@ class AutoplayBotTest : public ::testing::Test {
             [this](int, bool success) { outcomes.push_back(success); });
         world.Engine().Boot("Init");
     }
-    ~AutoplayBotTest() override {
-        eng::Ids::SetSource(nullptr);
-        eng::WallClock::SetSource(nullptr);
-    }
+    ~AutoplayBotTest() override { world.Engine().GetInput().SetSource(nullptr); }
 
-    eng::CounterIdSource ids;
-    eng::ManualWallClock wallClock;
-    testsupport::TempDir data;
-    testsupport::ShippedContent content;
-    eng::SceneLoader loader{content.Catalogue()};
-    testsupport::TestWorld world{{}, &loader};
     AutoplayBot bot;
     std::vector<ObjectCount> objectsBesideLevels;
     std::vector<bool> outcomes;

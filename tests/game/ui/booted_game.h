@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/scripted_input.h"
-#include "fresh_game.h"
+#include "support/fresh_game.h"
 
 namespace eng {
 class SceneObject;
@@ -14,7 +14,7 @@ namespace quellon::ui_testing {
 
 // The shipped game booted from its Init scene with its own window and panels, on a fresh data directory
 // at the given level index (and with the coins, when given), played by a scripted finger.
-class BootedGame : public FreshGame {
+class BootedGame : public testsupport::FreshGame {
   public:
     explicit BootedGame(int levelIndex = 0, std::optional<int> coins = std::nullopt);
     ~BootedGame();

@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "engine/object/scene_object.h"
-#include "fresh_game.h"
+#include "support/fresh_game.h"
 
 namespace quellon::ui_testing {
 
 // The shipped game booted from its Init scene on a fresh data directory, with the save's level index
 // given, its shipped interface replaced by a reference canvas for the test's own panels.
-class ShippedGame : public FreshGame {
+class ShippedGame : public testsupport::FreshGame {
   public:
     explicit ShippedGame(int levelIndex = 0);
 

@@ -1,4 +1,4 @@
-#include "fresh_game.h"
+#include "support/fresh_game.h"
 
 #include <memory>
 
@@ -7,10 +7,10 @@
 #include "commons/player/player_entity.h"
 #include "platform/data_directory.h"
 
-namespace quellon::ui_testing {
+namespace testsupport {
 
-using Commons::Data::CommonData;
-using Commons::Data::Persistence;
+using quellon::Commons::Data::CommonData;
+using quellon::Commons::Data::Persistence;
 
 FreshGame::FreshGame(int levelIndex, std::optional<int> coins) {
     eng::Ids::SetSource(&ids);
@@ -19,7 +19,7 @@ FreshGame::FreshGame(int levelIndex, std::optional<int> coins) {
     Persistence::Instance().SetData<int>(CommonData::LevelIndex, levelIndex);
     Persistence::Instance().SetData<std::string>(
         CommonData::Player,
-        std::make_shared<std::string>(Commons::Player::PlayerEntity::DefaultResourceName));
+        std::make_shared<std::string>(quellon::Commons::Player::PlayerEntity::DefaultResourceName));
     if (coins) Persistence::Instance().SetData<int>(CommonData::SoftCurrency, *coins);
 }
 
@@ -28,4 +28,4 @@ FreshGame::~FreshGame() {
     eng::WallClock::SetSource(nullptr);
 }
 
-}  // namespace quellon::ui_testing
+}  // namespace testsupport

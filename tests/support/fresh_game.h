@@ -10,7 +10,7 @@
 #include "support/temp_dir.h"
 #include "support/test_world.h"
 
-namespace quellon::ui_testing {
+namespace testsupport {
 
 // The shipped content in a test world with counted ids and a manual clock, its save on a fresh data
 // directory at the level index given with the default player (and the coins, when given); not booted yet.
@@ -26,10 +26,10 @@ class FreshGame {
 
     eng::CounterIdSource ids;
     eng::ManualWallClock wallClock;
-    testsupport::TempDir data;
-    testsupport::ShippedContent content;
+    TempDir data;
+    ShippedContent content;
     eng::SceneLoader loader{content.Catalogue()};
-    testsupport::TestWorld world{{}, &loader};
+    TestWorld world{{}, &loader};
 };
 
-}  // namespace quellon::ui_testing
+}  // namespace testsupport
