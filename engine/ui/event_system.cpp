@@ -53,7 +53,13 @@ void Send(World& world, const WeakObject& handler, const char* what, Call call) 
 
 PointerData EventSystem::Data(Vec2 position, Vec2 delta) const {
     const Vec2 screen{screen_.x > 0.0f ? screen_.x : 1.0f, screen_.y > 0.0f ? screen_.y : 1.0f};
-    return PointerData{0, position, press_.pressPosition, delta, position / screen, delta / screen};
+    return PointerData{0,
+                       position,
+                       press_.pressPosition,
+                       delta,
+                       position / screen,
+                       delta / screen,
+                       press_.pressPosition / screen};
 }
 
 void EventSystem::Update(Input& input, World& world) {

@@ -5,8 +5,8 @@
 namespace eng::ui {
 
 // What a pointer handler is told. Positions in screen pixels (origin bottom-left, y up); delta is this
-// frame's movement. The viewport pair is the same in fractions of the screen (0..1 on each axis), so a
-// gain on it feels the same on every screen.
+// frame's movement. The viewport fields are the same in fractions of the screen (0..1 on each axis), so
+// a gain on them feels the same on every screen.
 struct PointerData {
     int pointerId = 0;
     Vec2 position{0.0f, 0.0f};
@@ -14,6 +14,7 @@ struct PointerData {
     Vec2 delta{0.0f, 0.0f};
     Vec2 viewportPosition{0.0f, 0.0f};
     Vec2 viewportDelta{0.0f, 0.0f};
+    Vec2 pressViewportPosition{0.0f, 0.0f};
 };
 
 // Handler contracts. A component that implements one receives that event when the pointer's target

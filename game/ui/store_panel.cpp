@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -14,17 +13,14 @@
 #include "engine/data/instantiate.h"
 #include "engine/events/event_log.h"
 #include "engine/object/scene_object.h"
-#include "engine/tweens/ease.h"
-#include "engine/tweens/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_node.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/init/game_systems.h"
 #include "game/skins/data/skin_data.h"
 #include "game/store/store_system.h"
 #include "game/ui/store/icon_holder.h"
+#include "game/ui/store/store_tab_glider.h"
 #include "game/ui/ui_fx_events.h"
 
 namespace quellon::Vantrel::UI {
@@ -102,10 +98,8 @@ void StorePanel::Initialize(Panel* previousPanel, Commons::UI::IWindow* owningWi
         subscriptions.Add(button->onClick.Subscribe([this] { OnCloseButtonClicked(); }, owner));
     if (eng::ui::Button* button = randomUnlockButton.Get())
         subscriptions.Add(button->onClick.Subscribe([this] { OnRandomUnlockClicked(); }, owner));
-    for (SkinTypes type : kTypes) {
-        if (eng::ui::Button* button = At(tabButtons, type))
-            subscriptions.Add(button->onClick.Subscribe([this, type] { OnTabButtonClicked(type); }, owner));
-    }
+    if (Store::StoreTabGlider* glider = storeTabGlider.Get())
+        glider->Initialize([this](SkinTypes type) { OnTabChanged(type); }, [this] { OnGliderMovement(); });
     if (Vantrel::Store::StoreSystem* store = StoreSystem()) store->HandleGUIInitialization();
 }
 
@@ -117,7 +111,7 @@ void StorePanel::OnStoreClicked() {
     Vantrel::Store::StoreSystem* store = StoreSystem();
     if (store == nullptr) return;
     UIFxEvents::TriggerButtonClicked();
-    SetInteraction(true);
+    SetCarouselInteraction(true);
     if (eng::ui::Text* text = ownedCurrencyDisplay.Get()) text->SetText(std::to_string(Balance()));
     if (!areIconsCreated) CreateIcons();
     store->RequestCurrentSkinUpdate();
@@ -126,7 +120,7 @@ void StorePanel::OnStoreClicked() {
     Open();
     // The store is not open yet while it tells the panel, so this reset moves no camera; the store
     // shows the ball preview right after.
-    ShowTab(SkinTypes::BallSkin);
+    if (Store::StoreTabGlider* glider = storeTabGlider.Get()) glider->MoveToDefault();
     StartRoutine(ScrollToTopAfterAFrame());
 }
 
@@ -189,25 +183,14 @@ void StorePanel::OnCloseButtonClicked() {
     OnStorePanelStateUpdated.Raise(false);
 }
 
-void StorePanel::OnTabButtonClicked(SkinTypes type) {
-    if (isBusy || !isInteractable) return;
-    UIFxEvents::TriggerButtonClicked();
-    ShowTab(type);
-}
-
-void StorePanel::ShowTab(SkinTypes type) {
-    for (SkinTypes each : kTypes) {
-        if (eng::SceneObject* page = At(tabPages, each)) page->SetActive(each == type);
-        eng::ui::Button* button = At(tabButtons, each);
-        if (button != nullptr && button->targetGraphic.Get() != nullptr)
-            button->targetGraphic->color = each == type ? selectedTabColor : tabColor;
-    }
-    if (type != currentSkinType) UIFxEvents::TriggerUIScrollSnap(Index(type));
-    OnTabChanged(type);
+void StorePanel::OnGliderMovement() {
+    isOnTheMove = true;
+    if (eng::ui::Button* button = randomUnlockButton.Get()) button->SetInteractable(false);
 }
 
 void StorePanel::OnTabChanged(SkinTypes type) {
     currentSkinType = type;
+    isOnTheMove = false;
     if (Vantrel::Store::StoreSystem* store = StoreSystem()) store->SetCurrentStoreType(type);
     UpdateUnlockCapability();
 }
@@ -259,7 +242,7 @@ void StorePanel::OnSkinEquiped(const std::string& name) {
 
 void StorePanel::OnDataInteractionCallback(IconHolder& icon) {
     Vantrel::Store::StoreSystem* store = StoreSystem();
-    if (store == nullptr || store->IsLocked(icon.Skin()->Name()) || isBusy || !isInteractable) return;
+    if (store == nullptr || store->IsLocked(icon.Skin()->Name()) || isBusy || isOnTheMove) return;
     UIFxEvents::TriggerUISelectSkin();
     UIFxEvents::TriggerUISkinPaint();
     store->EquipSkinRequest(icon.Skin()->Name());
@@ -280,7 +263,7 @@ void StorePanel::OnPlayRandomUnlockAnimation(const std::string& name) {
 
 eng::Routine StorePanel::Roulette(IconHolder* unlocked) {
     isBusy = true;
-    SetInteraction(false);
+    SetCarouselInteraction(false);
     if (eng::ui::Button* button = randomUnlockButton.Get()) button->SetInteractable(false);
     const eng::Ref<IconHolder> revealed = unlocked;
     std::vector<eng::Ref<IconHolder>> candidates;
@@ -311,14 +294,11 @@ eng::Routine StorePanel::Roulette(IconHolder* unlocked) {
     isBusy = false;
     UpdateSkins();
     UpdateUnlockCapability();
-    SetInteraction(true);
+    SetCarouselInteraction(true);
 }
 
-void StorePanel::SetInteraction(bool on) {
-    isInteractable = on;
-    for (const eng::Ref<eng::ui::ScrollView>& scroll : scrolls) {
-        if (eng::ui::ScrollView* live = scroll.Get()) live->vertical = on;
-    }
+void StorePanel::SetCarouselInteraction(bool on) {
+    if (Store::StoreTabGlider* glider = storeTabGlider.Get()) glider->SetInteractionTo(on);
 }
 
 std::vector<IconHolder*> StorePanel::TabIcons(SkinTypes type) const {
@@ -338,32 +318,8 @@ IconHolder* StorePanel::GetTopMostHolder(SkinTypes type) const {
 }
 
 void StorePanel::LockVerticalScrollOnTo(const IconHolder& holder, bool isForced, bool willUseTween) {
-    eng::ui::ScrollView* scroll = At(scrolls, currentSkinType);
-    if (scroll == nullptr || scroll->content.Get() == nullptr) return;
-    eng::ui::RectNode& content = *scroll->content.Get();
-    const eng::ui::RectNode* view = scroll->viewport.Get() != nullptr
-                                        ? scroll->viewport.Get()
-                                        : scroll->GetObject().GetComponent<eng::ui::RectNode>();
-    if (view == nullptr) return;
-    // The icon to the middle of the list, as far as the list can go.
-    const float iconFromMiddle = holder.Position().y - view->CanvasPosition().y;
-    eng::Vec2 target = content.anchoredPosition;
-    target.y -= iconFromMiddle;
-    target = scroll->InBounds(target);
-    if (!isForced && std::abs(target.y - content.anchoredPosition.y) < kScrollLockSlack) return;
-    scroll->StopMovement();
-    if (!willUseTween) {
-        content.anchoredPosition = target;
-        return;
-    }
-    const eng::Ref<eng::ui::RectNode> node = &content;
-    eng::tween::To<eng::Vec2>(
-        content, [node] { return node->anchoredPosition; },
-        [node](eng::Vec2 at) {
-            if (eng::ui::RectNode* live = node.Get()) live->anchoredPosition = at;
-        },
-        target, kScrollTweenSeconds)
-        .SetEase(eng::tween::Ease::InSine);
+    if (Store::StoreTabGlider* glider = storeTabGlider.Get())
+        glider->LockVerticalScrollOnTo(holder, isForced, willUseTween);
 }
 
 }  // namespace quellon::Vantrel::UI

@@ -10,7 +10,6 @@
 #include "commons/ui/panel.h"
 #include "engine/events/event.h"
 #include "engine/events/subscription.h"
-#include "engine/math/color.h"
 #include "engine/object/object.h"
 #include "engine/routines/routine.h"
 #include "game/skins/skin_types.h"
@@ -22,7 +21,6 @@ class Template;
 }  // namespace eng
 namespace eng::ui {
 class Button;
-class ScrollView;
 class Text;
 }  // namespace eng::ui
 
@@ -30,12 +28,15 @@ namespace quellon::Vantrel::UI {
 
 namespace Store {
 class IconHolder;
-}
+class StoreTabGlider;
+}  // namespace Store
 
-// The skin catalogue as three tabs of icons (ball, shooter, pool), one list in front at a time: a tap on
-// an owned icon equips it, the unlock button buys a random locked skin of the tab in front and plays a
-// roulette over the locked icons before equipping it. The store system keeps the collection; this panel
-// calls it and listens to it. Back acts as the close button; both are ignored during a roulette.
+// The skin catalogue as three lists of icons (ball, shooter, pool) side by side on a carousel the player
+// swipes or jumps with the tab selector: a tap on an owned icon equips it, the unlock button buys a
+// random locked skin of the tab in front and plays a roulette over the locked icons before equipping it.
+// Taps and the unlock button wait while the carousel is between tabs. The store system keeps the
+// collection; this panel calls it and listens to it. Back acts as the close button; both are ignored
+// during a roulette.
 class StorePanel final : public Commons::UI::Panel {
   public:
     static constexpr int kTabCount = 3;
@@ -44,9 +45,6 @@ class StorePanel final : public Commons::UI::Panel {
     static constexpr float kHopSeconds = 0.4f;
     static constexpr float kRevealDelaySeconds = 0.2f;
     static constexpr float kUnlockSeconds = 0.5f;
-    // A list scrolls to an icon only when that moves it this far (reference units).
-    static constexpr float kScrollLockSlack = 250.0f;
-    static constexpr float kScrollTweenSeconds = 0.4f;
 
     bool HasFrameHooks() const override { return false; }
 
@@ -61,28 +59,23 @@ class StorePanel final : public Commons::UI::Panel {
     void OnRandomUnlockClicked();
     // The store has no rewarded offer; the handler is there for a button a designer may add.
     void OnRewardedVideoButtonClicked() {}
-    void OnTabButtonClicked(SkinTypes type);
 
     bool IsBusy() const { return isBusy; }
+    bool IsOnTheMove() const { return isOnTheMove; }
     SkinTypes CurrentSkinType() const { return currentSkinType; }
     // The icons of a tab in list order.
     std::vector<Store::IconHolder*> TabIcons(SkinTypes type) const;
 
-    // Designer-set, indexed by SkinTypes: the content node the icons go under, the list page shown
-    // while its tab is in front, its scroll view, its tab button and the owned / total count on it.
+    // Designer-set. tabRoots and tabCounts are indexed by SkinTypes: the content node the icons go
+    // under and the owned / total count over its list.
     std::vector<eng::Ref<eng::SceneObject>> tabRoots;
-    std::vector<eng::Ref<eng::SceneObject>> tabPages;
-    std::vector<eng::Ref<eng::ui::ScrollView>> scrolls;
-    std::vector<eng::Ref<eng::ui::Button>> tabButtons;
-    std::vector<eng::Ref<eng::ui::Text>> tabCounts;
+    eng::Ref<Store::StoreTabGlider> storeTabGlider;
     std::shared_ptr<eng::Template> iconContentPrefab;
     eng::Ref<eng::ui::Button> randomUnlockButton;
     eng::Ref<eng::ui::Text> ownedCurrencyDisplay;
     eng::Ref<eng::ui::Text> randomUnlockButtonText;
     eng::Ref<eng::ui::Button> closeButton;
-    // The tab buttons' tint; the tab in front stands out.
-    eng::Color tabColor{0.2f, 0.55f, 1.0f, 1.0f};
-    eng::Color selectedTabColor{1.0f, 0.72f, 0.15f, 1.0f};
+    std::vector<eng::Ref<eng::ui::Text>> tabCounts;
 
   protected:
     void OnDestroy() override;
@@ -92,14 +85,14 @@ class StorePanel final : public Commons::UI::Panel {
     void OnSkinEquiped(const std::string& name);
     void OnPlayRandomUnlockAnimation(const std::string& name);
     void OnTabChanged(SkinTypes type);
+    void OnGliderMovement();
     void OnDataInteractionCallback(Store::IconHolder& icon);
-    void ShowTab(SkinTypes type);
     void UpdateSkins();
     void UpdateUnlockCapability();
     void CreateIcons();
     Store::IconHolder* GetTopMostHolder(SkinTypes type) const;
     void LockVerticalScrollOnTo(const Store::IconHolder& holder, bool isForced, bool willUseTween);
-    void SetInteraction(bool on);
+    void SetCarouselInteraction(bool on);
     eng::Routine ScrollToTopAfterAFrame();
     eng::Routine Roulette(Store::IconHolder* unlocked);
 
@@ -109,7 +102,7 @@ class StorePanel final : public Commons::UI::Panel {
     SkinTypes currentSkinType = SkinTypes::BallSkin;
     bool areIconsCreated = false;
     bool isBusy = false;
-    bool isInteractable = true;
+    bool isOnTheMove = false;
     eng::SubscriptionSet subscriptions;
 };
 

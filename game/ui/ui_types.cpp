@@ -25,6 +25,9 @@
 #include "game/ui/skin_unlock_popup.h"
 #include "game/ui/start_panel.h"
 #include "game/ui/store/icon_holder.h"
+#include "game/ui/store/store_tab_glider.h"
+#include "game/ui/store/tab_slider.h"
+#include "game/ui/store/tools/drag_lender.h"
 #include "game/ui/store_panel.h"
 #include "game/ui/tutorial_panel.h"
 #include "game/ui/window.h"
@@ -157,17 +160,30 @@ void RegisterResultPanelTypes(eng::TypeRegistry& types) {
     using Vantrel::UI::StorePanel;
     types.Component<StorePanel>("quellon.Vantrel.UI.StorePanel")
         .Field("tabRoots", &StorePanel::tabRoots)
-        .Field("tabPages", &StorePanel::tabPages)
-        .Field("scrolls", &StorePanel::scrolls)
-        .Field("tabButtons", &StorePanel::tabButtons)
-        .Field("tabCounts", &StorePanel::tabCounts)
+        .Field("storeTabGlider", &StorePanel::storeTabGlider)
         .Field("iconContentPrefab", &StorePanel::iconContentPrefab)
         .Field("randomUnlockButton", &StorePanel::randomUnlockButton)
         .Field("ownedCurrencyDisplay", &StorePanel::ownedCurrencyDisplay)
         .Field("randomUnlockButtonText", &StorePanel::randomUnlockButtonText)
         .Field("closeButton", &StorePanel::closeButton)
-        .Field("tabColor", &StorePanel::tabColor)
-        .Field("selectedTabColor", &StorePanel::selectedTabColor);
+        .Field("tabCounts", &StorePanel::tabCounts);
+    using Vantrel::UI::Store::StoreTabGlider;
+    types.Component<StoreTabGlider>("quellon.Vantrel.UI.Store.StoreTabGlider")
+        .Field("horizontalContentLockingRoots", &StoreTabGlider::horizontalContentLockingRoots)
+        .Field("contentMovementSliderRoot", &StoreTabGlider::contentMovementSliderRoot)
+        .Field("controlSlider", &StoreTabGlider::controlSlider)
+        .Field("scrolls", &StoreTabGlider::scrolls);
+    using Vantrel::UI::Store::TabSlider;
+    types.Component<TabSlider>("quellon.Vantrel.UI.Store.TabSlider")
+        .Field("horizontalContentLockingRoots", &TabSlider::horizontalContentLockingRoots)
+        .Field("contentMovementSliderRoot", &TabSlider::contentMovementSliderRoot)
+        .Field("contentLabels", &TabSlider::contentLabels)
+        .Field("buttonLabel", &TabSlider::buttonLabel)
+        .Field("sectionButtons", &TabSlider::sectionButtons);
+    using Vantrel::UI::Store::Tools::DragLender;
+    types.Component<DragLender>("quellon.Vantrel.UI.Store.Tools.DragLender")
+        .Field("toLendTheDrag", &DragLender::toLendTheDrag)
+        .Field("toScrollRect", &DragLender::toScrollRect);
     using Vantrel::UI::Store::IconHolder;
     types.Component<IconHolder>("quellon.Vantrel.UI.Store.IconHolder")
         .Field("border", &IconHolder::border)

@@ -19,6 +19,8 @@
 #include "game/skins/data/skin_data.h"
 #include "game/store/store_system.h"
 #include "game/ui/store/icon_holder.h"
+#include "game/ui/store/store_tab_glider.h"
+#include "game/ui/store/tab_slider.h"
 #include "game/ui/ui_fx_events.h"
 #include "result_screens_fixture.h"
 
@@ -112,6 +114,18 @@ class StoreListTest : public ResultScreensTest, public ::testing::WithParamInter
         world.Step();
     }
     void Close() { store->closeButton->Click(); }
+    Vantrel::UI::Store::StoreTabGlider& Glider() { return *store->storeTabGlider; }
+    // A tap on the selector's section; the carousel glides there on its own.
+    void TapSection(int section) {
+        Glider().controlSlider->sectionButtons[static_cast<std::size_t>(section)]->Click();
+    }
+    bool ReachedTab(SkinTypes type) { return Glider().CurrentType() == type && !store->IsOnTheMove(); }
+    void GlideTo(SkinTypes type, int section) {
+        TapSection(section);
+        ASSERT_TRUE(
+            world.RunUntil([&] { return ReachedTab(type) && Glider().Stop(type) == CarouselX(); }, 600));
+    }
+    float CarouselX() { return Glider().contentMovementSliderRoot->CanvasPosition().x; }
     IconHolder& Icon(const std::string& name) {
         for (SkinTypes type : {SkinTypes::BallSkin, SkinTypes::ShooterSkin, SkinTypes::PoolSkin})
             for (IconHolder* icon : store->TabIcons(type))
@@ -147,7 +161,7 @@ TEST_P(StoreListTest, TheFirstOpeningListsOwnedSkinsFirstAndLaterOpeningsKeepTha
 
 TEST_P(StoreListTest, ReopenedAfterClosingOnTheShooterTabItShowsTheBallTabWithOneCameraEvent) {
     Open();
-    store->tabButtons[1]->Click();
+    GlideTo(SkinTypes::ShooterSkin, 1);
     EXPECT_EQ(Store().CurrentStoreType(), SkinTypes::ShooterSkin);
     EXPECT_EQ(store->randomUnlockButtonText->GetText(), std::to_string(Price("ShooterSkin_Unlock_Price")));
     Close();
@@ -158,15 +172,15 @@ TEST_P(StoreListTest, ReopenedAfterClosingOnTheShooterTabItShowsTheBallTabWithOn
     world.Step();
     EXPECT_EQ(store->CurrentSkinType(), SkinTypes::BallSkin);
     EXPECT_EQ(store->randomUnlockButtonText->GetText(), std::to_string(Price("BallSkin_Unlock_Price")));
-    EXPECT_TRUE(store->tabPages[0]->ActiveSelf());
-    EXPECT_FALSE(store->tabPages[1]->ActiveSelf());
+    EXPECT_EQ(CarouselX(), Glider().Stop(SkinTypes::BallSkin));
+    EXPECT_FALSE(store->IsOnTheMove());
 }
 
 TEST_P(StoreListTest, TabsSwitchThePreviewCameraWhileOpen) {
     Open();
     cameras.clear();
-    store->tabButtons[2]->Click();
-    store->tabButtons[1]->Click();
+    GlideTo(SkinTypes::PoolSkin, 2);
+    GlideTo(SkinTypes::ShooterSkin, 1);
     EXPECT_EQ(cameras, (std::vector<std::optional<SkinTypes>>{SkinTypes::PoolSkin, SkinTypes::ShooterSkin}));
 }
 
