@@ -52,6 +52,19 @@ void BootedGame::Tap(const eng::SceneObject& target) {
     Release(target);
 }
 
+void BootedGame::Swipe(const eng::SceneObject& from, eng::Vec2 step, int frames) {
+    eng::Vec2 at = eng::ui::ScreenCentre(*from.GetComponent<eng::ui::RectNode>());
+    input.AddTouch(eng::Time::FrameCount() + 1, {0, eng::TouchEventKind::Began, at});
+    world.Step();
+    for (int i = 0; i < frames; ++i) {
+        at += step;
+        input.AddTouch(eng::Time::FrameCount() + 1, {0, eng::TouchEventKind::Moved, at});
+        world.Step();
+    }
+    input.AddTouch(eng::Time::FrameCount() + 1, {0, eng::TouchEventKind::Ended, at});
+    world.Step();
+}
+
 void BootedGame::PressBack() {
     input.AddBack(eng::Time::FrameCount() + 1);
     world.Step();

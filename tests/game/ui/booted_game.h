@@ -28,6 +28,9 @@ class BootedGame : public testsupport::FreshGame {
     void Press(const eng::SceneObject& target);
     void Release(const eng::SceneObject& target);
     void Tap(const eng::SceneObject& target);
+    // The finger goes down on the centre of the object's rect, moves by `step` screen pixels in each of
+    // the next `frames` frames and lifts in the frame after, all stepped.
+    void Swipe(const eng::SceneObject& from, eng::Vec2 step, int frames);
     void PressBack();
 
     ProjectInitializer::UI::Window& Window();

@@ -17,6 +17,7 @@
 #include "game/skins/data/skin_data.h"
 #include "game/store/store_system.h"
 #include "game/ui/home_panel.h"
+#include "game/ui/store/store_tab_glider.h"
 #include "game/ui/store_panel.h"
 #include "game/ui/window.h"
 #include "support/recording_analytics.h"
@@ -54,7 +55,12 @@ TEST(StorePurchase, AShooterSkinBoughtFromHomeIsPaidWornAndReportedWhenTheStoreC
     game.Tap(home->storeButton->GetObject());
     auto* store = static_cast<Vantrel::UI::StorePanel*>(window.storePanel.Get());
     ASSERT_TRUE(store->IsOpen());
-    game.Tap(Child(*store, "ShooterTabButton"));
+    // A quarter of the screen to the left over the ball list carries the carousel one tab on.
+    const float width = static_cast<float>(game.input.Width());
+    game.Swipe(Child(*store, "Carousel/Pages/BallPage/List"), {-width / 20.0f, 0.0f}, 5);
+    const Vantrel::UI::Store::StoreTabGlider& glider = *store->storeTabGlider;
+    ASSERT_TRUE(game.world.RunUntil([&] { return !store->IsOnTheMove(); }, 600));
+    ASSERT_EQ(glider.CurrentType(), SkinTypes::ShooterSkin);
     const int before = Balance();
     game.Tap(Child(*store, "UnlockButton"));
 
