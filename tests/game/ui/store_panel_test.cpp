@@ -210,6 +210,39 @@ TEST_P(StoreListTest, TheUnlockButtonShowsThePriceAndIsDisabledWhenUnaffordable)
     EXPECT_EQ(store->ownedCurrencyDisplay->GetText(), std::to_string(price));
 }
 
+// Coins for a ball skin only, or for any: the button follows the tab in front once it is reached.
+struct MovingCase {
+    const char* name;
+    const char* coinsFor;
+    bool affordableOnShooterTab;
+};
+
+TEST_P(StoreListTest, WhileTheCarouselMovesTheUnlockButtonAndTheIconsWaitAndTheTabReachedDecides) {
+    for (const MovingCase c : {MovingCase{"coins for a ball skin", "BallSkin_Unlock_Price", false},
+                               MovingCase{"coins for a shooter skin", "ShooterSkin_Unlock_Price", true}}) {
+        SCOPED_TRACE(c.name);
+        Give(Price(c.coinsFor) - Balance());
+        Open();
+        ASSERT_TRUE(store->randomUnlockButton->Interactable());
+        const std::string ball = Wearing(SkinTypes::BallSkin);
+        TapSection(1);
+        world.Step(2);
+        ASSERT_TRUE(store->IsOnTheMove());
+        EXPECT_FALSE(store->randomUnlockButton->Interactable());
+        equips.clear();
+        Icon(ball).OnClicked();
+        EXPECT_TRUE(equips.empty()) << "a tap while on the move";
+
+        ASSERT_TRUE(world.RunUntil([&] { return ReachedTab(SkinTypes::ShooterSkin); }, 600));
+        EXPECT_EQ(store->randomUnlockButton->Interactable(), c.affordableOnShooterTab);
+        EXPECT_EQ(store->randomUnlockButtonText->GetText(),
+                  std::to_string(Price("ShooterSkin_Unlock_Price")));
+        Icon(Wearing(SkinTypes::ShooterSkin)).OnClicked();
+        EXPECT_FALSE(equips.empty()) << "a tap at a stop";
+        Close();
+    }
+}
+
 // How many locked ball skins there are besides the one bought, and what the roulette then does.
 struct RouletteCase {
     const char* name;
