@@ -285,10 +285,14 @@ TEST_F(StoreCarouselTest, AFingerHeldStillMidSwipeStillEndsOnATab) {
     // Held long enough that nothing of the speed is left.
     for (int frame = 0; frame < 600; ++frame)
         Step();
-    ASSERT_NE(X(), glider->Stop(SkinTypes::BallSkin));
+    const float rest = X();
+    ASSERT_EQ(glider->CurrentVelocity(), 0.0f);
+    ASSERT_FALSE(OnAStop());
     glider->OnEndDrag(data);
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(X() == glider->Stop(SkinTypes::BallSkin) || X() == glider->Stop(SkinTypes::ShooterSkin));
+    const float ball = glider->Stop(SkinTypes::BallSkin);
+    const float shooter = glider->Stop(SkinTypes::ShooterSkin);
+    EXPECT_EQ(X(), std::abs(rest - ball) < std::abs(rest - shooter) ? ball : shooter) << "from " << rest;
 }
 
 TEST_F(StoreCarouselTest, TheListLendsSidewaysDragsToTheCarouselAndKeepsUpAndDownForItself) {
