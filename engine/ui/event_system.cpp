@@ -64,6 +64,7 @@ PointerData EventSystem::Data(Vec2 position, Vec2 delta) const {
 
 void EventSystem::Update(Input& input, World& world) {
     screen_ = input.ScreenSize();
+    if (input.WheelNotches() != 0.0f) Wheel(world, input.WheelPosition(), input.WheelNotches());
     const Touch& touch = input.RawFirstTouch();
     switch (touch.phase) {
         case TouchPhase::None:
@@ -117,6 +118,15 @@ void EventSystem::Move(World& world, Vec2 position) {
     if (press_.dragging && (delta.x != 0.0f || delta.y != 0.0f)) {
         Send<IDragHandler>(world, press_.drag, "drag", [&](IDragHandler& h) { h.OnDrag(data); });
     }
+}
+
+void EventSystem::Wheel(World& world, Vec2 position, float notches) {
+    const Hit hit = hits_.TopTarget(world, position);
+    if (hit.target == nullptr) return;
+    PointerData data = Data(position, {0.0f, 0.0f});
+    data.scrollDelta = {0.0f, notches};
+    Send<IScrollHandler>(world, FirstHandler<IScrollHandler>(hit.target), "scroll",
+                         [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::End(World& world, Vec2 position) {

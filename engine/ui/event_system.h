@@ -22,6 +22,9 @@ namespace eng::ui {
 //
 // A drag starts once the touch is more than kDragThreshold reference units of the press's canvas from
 // where it went down; from then on it is no click, whether or not anything takes the drag.
+//
+// A turn of the mouse wheel goes to the first scroll handler up the chain of the top-most target under
+// the pointer.
 class EventSystem {
   public:
     static constexpr float kDragThreshold = 10.0f;
@@ -42,6 +45,7 @@ class EventSystem {
     void Begin(Input& input, World& world, Vec2 position);
     void Move(World& world, Vec2 position);
     void End(World& world, Vec2 position);
+    void Wheel(World& world, Vec2 position, float notches);
     PointerData Data(Vec2 position, Vec2 delta) const;
 
     HitTester hits_;

@@ -15,6 +15,8 @@ struct PointerData {
     Vec2 viewportPosition{0.0f, 0.0f};
     Vec2 viewportDelta{0.0f, 0.0f};
     Vec2 pressViewportPosition{0.0f, 0.0f};
+    // A wheel's turn in notches (y: away from the player is positive); zero for a touch.
+    Vec2 scrollDelta{0.0f, 0.0f};
 };
 
 // Handler contracts. A component that implements one receives that event when the pointer's target
@@ -77,6 +79,15 @@ class IEndDragHandler {
 
   protected:
     ~IEndDragHandler() = default;
+};
+
+// The mouse wheel turned over the handler's object (or a child), whether or not a touch is down.
+class IScrollHandler {
+  public:
+    virtual void OnScroll(const PointerData& data) = 0;
+
+  protected:
+    ~IScrollHandler() = default;
 };
 
 }  // namespace eng::ui

@@ -116,6 +116,17 @@ void ScrollView::OnEndDrag(const PointerData&) {
     dragging_ = false;
 }
 
+void ScrollView::OnScroll(const PointerData& data) {
+    RectNode* node = content.Get();
+    if (node == nullptr || dragging_ || (!vertical && !horizontal)) return;
+    // A list that only goes sideways takes the wheel sideways.
+    const int axis = vertical ? 1 : 0;
+    Vec2 position = node->anchoredPosition;
+    position[axis] -= data.scrollDelta.y * kWheelStep * (axis == 1 ? 1.0f : -1.0f);
+    node->anchoredPosition = InBounds(position);
+    StopMovement();
+}
+
 void ScrollView::OnFrame() {
     RectNode* node = content.Get();
     if (node == nullptr) return;

@@ -10,18 +10,24 @@ namespace eng::ui {
 class RectNode;
 
 // Moves its content (a direct child rect node of the viewport) by drags, with inertia after the
-// release and an elastic pull back when the content is dragged past its ends. The content's anchored
-// position is what moves, in the viewport's units. A drag along an axis it does not scroll is left to
-// the handlers further up the chain.
+// release and an elastic pull back when the content is dragged past its ends, and by the mouse wheel. The
+// content's anchored position is what moves, in the viewport's units. A drag along an axis it does not scroll
+// is left to the handlers further up the chain.
 class ScrollView final : public Component,
                          public IBeginDragHandler,
                          public IDragHandler,
-                         public IEndDragHandler {
+                         public IEndDragHandler,
+                         public IScrollHandler {
   public:
+    // Reference units a notch of the mouse wheel moves the content.
+    static constexpr float kWheelStep = 150.0f;
+
     void OnBeginDrag(const PointerData& data) override;
     bool TakesDrag(const PointerData& data) const override;
     void OnDrag(const PointerData& data) override;
     void OnEndDrag(const PointerData& data) override;
+    // A wheel turned away from the player shows what lies above, never past the ends.
+    void OnScroll(const PointerData& data) override;
 
     Vec2 Velocity() const { return velocity_; }
     bool IsDragging() const { return dragging_; }

@@ -30,13 +30,22 @@ class Fingers final : public eng::IInputSource {
     void Poll(std::int64_t, eng::InputFrame& out) override {
         out.touches.swap(pending_);
         pending_.clear();
+        out.wheelNotches = notches_;
+        out.wheelPosition = wheelAt_;
+        notches_ = 0.0f;
     }
     void Down(Vec2 at) { pending_.push_back({0, eng::TouchEventKind::Began, at}); }
     void Move(Vec2 to) { pending_.push_back({0, eng::TouchEventKind::Moved, to}); }
     void Up(Vec2 at) { pending_.push_back({0, eng::TouchEventKind::Ended, at}); }
+    void Wheel(Vec2 at, float notches) {
+        wheelAt_ = at;
+        notches_ = notches;
+    }
 
   private:
     std::vector<eng::TouchEvent> pending_;
+    Vec2 wheelAt_{0.0f, 0.0f};
+    float notches_ = 0.0f;
 };
 
 // What a carousel behind the list would be: it keeps the drags it is given.
@@ -166,6 +175,41 @@ TEST_P(ScrollViewTest, WithVerticalScrollingOffEveryDragGoesUpTheChain) {
     Swipe(centre, {0, 60}, 3);
     EXPECT_EQ(parent->begun, 1);
     EXPECT_NEAR(content->anchoredPosition.y, 0.0f, 1e-3f);
+}
+
+TEST_P(ScrollViewTest, TheMouseWheelOverTheListScrollsItByTheSameReferenceUnitsWithinItsEnds) {
+    struct Turn {
+        float notches;
+        bool overTheList;
+        float expected;
+    };
+    struct Case {
+        const char* name;
+        bool vertical;
+        std::vector<Turn> turns;
+    };
+    const Case cases[] = {
+        {"toward the player shows what lies below", true, {{-2, true, 2 * ScrollView::kWheelStep}}},
+        {"and away again what lies above",
+         true,
+         {{-2, true, 2 * ScrollView::kWheelStep}, {1, true, ScrollView::kWheelStep}}},
+        {"never past the top", true, {{3, true, 0}}},
+        {"never past the bottom", true, {{-20, true, 1200}}},
+        {"beside the list nothing moves", true, {{-2, false, 0}}},
+        {"a list that does not scroll keeps still", false, {{-2, true, 0}}},
+    };
+    const Vec2 centre = viewObject.GetComponent<RectNode>()->CanvasPosition();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        content->anchoredPosition = {0, 0};
+        scroll->vertical = c.vertical;
+        for (const Turn& turn : c.turns) {
+            fingers.Wheel(At(turn.overTheList ? centre : Vec2{40, 40}), turn.notches);
+            world.Step();
+            EXPECT_NEAR(content->anchoredPosition.y, turn.expected, 1e-3f);
+            EXPECT_EQ(scroll->Velocity().y, 0.0f);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoScreens, ScrollViewTest, ::testing::Values(Vec2{1080, 1920}, Vec2{540, 960}));
