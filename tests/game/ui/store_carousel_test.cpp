@@ -44,13 +44,13 @@ RectNode& Node(eng::SceneObject& object, Vec2 at, Vec2 size) {
     return node;
 }
 
-// A carousel on a 1080 × 1920 screen at 60 frames a second: stops at -1620 (pool), -540 (shooter) and
+// A carousel on a phone of each shape at 60 frames a second: stops at -1620 (pool), -540 (shooter) and
 // 540 (ball) on the canvas, its selector's stops 300 apart, and one list whose drags it lends. Every
 // tab report, start of a move and snap is recorded.
-class StoreCarouselTest : public ::testing::Test {
+class StoreCarouselTest : public ::testing::TestWithParam<Vec2> {
   protected:
     StoreCarouselTest() {
-        eng::Input::Current().SetScreenSize(1080, 1920);
+        eng::Input::Current().SetScreenSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
         canvasObject.AddComponent<eng::ui::Canvas>();
         Node(gliderObject, {0, 0}, {1080, 1200});
         glider = gliderObject.AddComponent<StoreTabGlider>();
@@ -157,7 +157,7 @@ struct BetweenTabsCase {
     SkinTypes reached;
 };
 
-TEST_F(StoreCarouselTest, ASwipeEndingBetweenTabsEndsOnATabSnappingOntoItFromWithin25) {
+TEST_P(StoreCarouselTest, ASwipeEndingBetweenTabsEndsOnATabSnappingOntoItFromWithin25) {
     const BetweenTabsCase cases[] = {
         {"at rest just past the shooter tab", SkinTypes::ShooterSkin, 200, 0, SkinTypes::ShooterSkin},
         {"at rest just short of the shooter tab", SkinTypes::ShooterSkin, -200, 0, SkinTypes::ShooterSkin},
@@ -191,7 +191,7 @@ TEST_F(StoreCarouselTest, ASwipeEndingBetweenTabsEndsOnATabSnappingOntoItFromWit
     }
 }
 
-TEST_F(StoreCarouselTest, ASectionGlidesToItsTabAndReportsItOnceTheStopIsReached) {
+TEST_P(StoreCarouselTest, ASectionGlidesToItsTabAndReportsItOnceTheStopIsReached) {
     struct Case {
         const char* name;
         int from;
@@ -233,7 +233,7 @@ TEST_F(StoreCarouselTest, ASectionGlidesToItsTabAndReportsItOnceTheStopIsReached
     }
 }
 
-TEST_F(StoreCarouselTest, AFlingPastAnEndBouncesBackOntoTheEndTab) {
+TEST_P(StoreCarouselTest, AFlingPastAnEndBouncesBackOntoTheEndTab) {
     struct Case {
         const char* name;
         int section;
@@ -259,7 +259,7 @@ TEST_F(StoreCarouselTest, AFlingPastAnEndBouncesBackOntoTheEndTab) {
     }
 }
 
-TEST_F(StoreCarouselTest, WhileNotInteractableSwipesSectionsAndListScrollingAreIgnored) {
+TEST_P(StoreCarouselTest, WhileNotInteractableSwipesSectionsAndListScrollingAreIgnored) {
     glider->SetInteractionTo(false);
     Swipe(-0.1f, 4);
     slider->OnClickSection(2);
@@ -275,7 +275,7 @@ TEST_F(StoreCarouselTest, WhileNotInteractableSwipesSectionsAndListScrollingAreI
     EXPECT_EQ(glider->CurrentType(), SkinTypes::PoolSkin);
 }
 
-TEST_F(StoreCarouselTest, AFingerHeldStillMidSwipeStillEndsOnATab) {
+TEST_P(StoreCarouselTest, AFingerHeldStillMidSwipeStillEndsOnATab) {
     Swipe(-0.03f, 4);
     Step();
     PointerData data;
@@ -295,7 +295,7 @@ TEST_F(StoreCarouselTest, AFingerHeldStillMidSwipeStillEndsOnATab) {
     EXPECT_EQ(X(), std::abs(rest - ball) < std::abs(rest - shooter) ? ball : shooter) << "from " << rest;
 }
 
-TEST_F(StoreCarouselTest, TheListLendsSidewaysDragsToTheCarouselAndKeepsUpAndDownForItself) {
+TEST_P(StoreCarouselTest, TheListLendsSidewaysDragsToTheCarouselAndKeepsUpAndDownForItself) {
     struct Move {
         Vec2 delta;
         bool carousel;
@@ -325,7 +325,7 @@ TEST_F(StoreCarouselTest, TheListLendsSidewaysDragsToTheCarouselAndKeepsUpAndDow
             const float listBefore = scroll->content->anchoredPosition.y;
             data.delta = move.delta;
             data.position += move.delta;
-            data.viewportDelta = move.delta / Vec2{1080, 1920};
+            data.viewportDelta = move.delta / GetParam();
             data.viewportPosition += data.viewportDelta;
             lender->OnDrag(data);
             EXPECT_EQ(glider->CurrentVelocity() != speedBefore, move.carousel);
@@ -339,6 +339,9 @@ TEST_F(StoreCarouselTest, TheListLendsSidewaysDragsToTheCarouselAndKeepsUpAndDow
         EXPECT_EQ(glider->CurrentVelocity(), speed) << "the carousel hears the end";
     }
 }
+
+// The canvas matches the width: 1080 reference units across on both.
+INSTANTIATE_TEST_SUITE_P(TwoScreens, StoreCarouselTest, ::testing::Values(Vec2{1080, 1920}, Vec2{720, 1600}));
 
 }  // namespace
 }  // namespace store_carousel_test
