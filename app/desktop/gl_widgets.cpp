@@ -396,26 +396,32 @@ void GlWidgets::LayText(std::string_view text, float fontSize, const eng::Color&
                         eng::Vec2 perUnit, int column, int row) {
     const eng::ui::Font& font = eng::ui::Font::Ui();
     const eng::Vec2 min = box.min, max = box.max;
-    const float width = font.Measure(text, fontSize).x * perUnit.x;
     const float lineHeight = fontSize * perUnit.y;
-    float pen = column == 0 ? min.x : column == 1 ? (min.x + max.x - width) * 0.5f : max.x - width;
-    const float top = row == 0 ? max.y : row == 1 ? (min.y + max.y + lineHeight) * 0.5f : min.y + lineHeight;
-    const float baseline = top - font.Ascent(fontSize) * perUnit.y;
+    const float height = font.Measure(text, fontSize).y * perUnit.y;
+    float top = row == 0 ? max.y : row == 1 ? (min.y + max.y + height) * 0.5f : min.y + height;
     const float sx = fontSize * perUnit.x / eng::ui::Font::kBakedSize;
     const float sy = fontSize * perUnit.y / eng::ui::Font::kBakedSize;
     constexpr float kAtlas = eng::ui::Font::kAtlasSize;
     const Box everything{{-1e9f, -1e9f}, {1e9f, 1e9f}};
-    eng::ui::ForEachCodePoint(text, [&](char32_t c) {
-        const eng::ui::Font::Glyph* g = font.Find(c);
-        if (g == nullptr) return;
-        if (g->x1 > g->x0) {
-            const Box glyph{{pen + g->xoff * sx, baseline - g->yoff2 * sy},
-                            {pen + g->xoff2 * sx, baseline - g->yoff * sy}};
-            const Box uv{{g->x0 / kAtlas, g->y1 / kAtlas}, {g->x1 / kAtlas, g->y0 / kAtlas}};
-            Quad(atlas_, false, glyph, uv, color, everything);
-        }
-        pen += g->advance * sx;
-    });
+    for (std::size_t start = 0; start <= text.size(); top -= lineHeight) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        const float width = font.Measure(line, fontSize).x * perUnit.x;
+        float pen = column == 0 ? min.x : column == 1 ? (min.x + max.x - width) * 0.5f : max.x - width;
+        const float baseline = top - font.Ascent(fontSize) * perUnit.y;
+        eng::ui::ForEachCodePoint(line, [&](char32_t c) {
+            const eng::ui::Font::Glyph* g = font.Find(c);
+            if (g == nullptr) return;
+            if (g->x1 > g->x0) {
+                const Box glyph{{pen + g->xoff * sx, baseline - g->yoff2 * sy},
+                                {pen + g->xoff2 * sx, baseline - g->yoff * sy}};
+                const Box uv{{g->x0 / kAtlas, g->y1 / kAtlas}, {g->x1 / kAtlas, g->y0 / kAtlas}};
+                Quad(atlas_, false, glyph, uv, color, everything);
+            }
+            pen += g->advance * sx;
+        });
+    }
 }
 
 void GlWidgets::Quad(GLuint texture, bool opaque, Box box, Box uv, const eng::Color& color, const Box& clip) {

@@ -46,6 +46,18 @@ void WindowInput::Handle(const SDL_Event& event) {
             if (event.type == SDL_FINGERUP) fingerUsed_[static_cast<std::size_t>(slot)] = false;
             return;
         }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+            const eng::Vec2 pixels =
+                eng::Vec2{static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)} *
+                pixelsPerPoint_;
+            const auto at = box_.ToGame(pixels, gameWidth_, gameHeight_);
+            if (!at) return;
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            wheelNotches_ += event.wheel.preciseY * flip;
+            wheelPosition_ = *at;
+            return;
+        }
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) backPending_ = true;
             return;
@@ -88,8 +100,11 @@ int WindowInput::FingerSlot(SDL_FingerID id, bool claim) {
 void WindowInput::Poll(std::int64_t, eng::InputFrame& out) {
     out.touches.insert(out.touches.end(), pending_.begin(), pending_.end());
     out.backPressed = backPending_;
+    out.wheelNotches = wheelNotches_;
+    out.wheelPosition = wheelPosition_;
     pending_.clear();
     backPending_ = false;
+    wheelNotches_ = 0.0f;
 }
 
 }  // namespace vantrel::app

@@ -13,8 +13,8 @@ namespace vantrel::app {
 
 // The window's touches: the mouse is finger 0, SDL's fingers the next ones; mouse events SDL makes up
 // from a finger are dropped, so a finger is one pointer. A press in the bars is ignored, and so is all
-// of that pointer until it lifts. Esc is the back key. Fed by the window's event loop, polled by the
-// engine once a frame.
+// of that pointer until it lifts. Esc is the back key. The mouse wheel over the game scrolls lists. Fed by
+// the window's event loop, polled by the engine once a frame.
 class WindowInput final : public eng::IInputSource {
   public:
     WindowInput(int gameWidth, int gameHeight);
@@ -42,6 +42,8 @@ class WindowInput final : public eng::IInputSource {
     std::array<bool, kFingerSlots> fingerUsed_{};
     std::vector<eng::TouchEvent> pending_;
     bool backPending_ = false;
+    float wheelNotches_ = 0.0f;
+    eng::Vec2 wheelPosition_{0.0f, 0.0f};
 };
 
 }  // namespace vantrel::app

@@ -57,6 +57,9 @@ class Input {
     // (a full-screen ad) holds it: then nobody beneath sees it.
     bool BackPressed() const { return backPressed_ && !backHeld_; }
     void HoldBackKey(bool held) { backHeld_ = held; }
+    // The mouse wheel's turn this frame (desktop only; 0 for none) and where the pointer was.
+    float WheelNotches() const { return frame_.wheelNotches; }
+    Vec2 WheelPosition() const { return frame_.wheelPosition; }
     int ScreenWidth() const { return width_; }
     int ScreenHeight() const { return height_; }
     Vec2 ScreenSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }

@@ -21,10 +21,15 @@ struct TouchEvent {
 struct InputFrame {
     std::vector<TouchEvent> touches;
     bool backPressed = false;
+    // The mouse wheel's turn this frame in notches (away from the player is positive) and where the
+    // pointer was, in pixels of the game screen.
+    float wheelNotches = 0.0f;
+    Vec2 wheelPosition{0.0f, 0.0f};
 
     void Clear() {
         touches.clear();
         backPressed = false;
+        wheelNotches = 0.0f;
     }
 };
 

@@ -25,6 +25,18 @@ WeakObject FirstHandler(const SceneObject* target) {
     return {};
 }
 
+// The first enabled drag handler from the target up that takes a drag starting this way.
+WeakObject FirstDragTaker(const SceneObject* target, const PointerData& start) {
+    for (const SceneObject* at = target; at != nullptr; at = at->Parent()) {
+        for (const auto& component : at->Components()) {
+            if (!component->IsActiveAndEnabled()) continue;
+            const auto* handler = dynamic_cast<const IBeginDragHandler*>(component.get());
+            if (handler != nullptr && handler->TakesDrag(start)) return component->Weak();
+        }
+    }
+    return {};
+}
+
 template <class Handler>
 Handler* Live(const WeakObject& handler) {
     return dynamic_cast<Handler*>(handler.Get());
@@ -39,7 +51,20 @@ void Send(World& world, const WeakObject& handler, const char* what, Call call) 
 
 }  // namespace
 
+PointerData EventSystem::Data(Vec2 position, Vec2 delta) const {
+    const Vec2 screen{screen_.x > 0.0f ? screen_.x : 1.0f, screen_.y > 0.0f ? screen_.y : 1.0f};
+    return PointerData{0,
+                       position,
+                       press_.pressPosition,
+                       delta,
+                       position / screen,
+                       delta / screen,
+                       press_.pressPosition / screen};
+}
+
 void EventSystem::Update(Input& input, World& world) {
+    screen_ = input.ScreenSize();
+    if (input.WheelNotches() != 0.0f) Wheel(world, input.WheelPosition(), input.WheelNotches());
     const Touch& touch = input.RawFirstTouch();
     switch (touch.phase) {
         case TouchPhase::None:
@@ -64,13 +89,14 @@ void EventSystem::Begin(Input& input, World& world, Vec2 position) {
     press_.click = FirstHandler<IPointerClickHandler>(hit.target);
     press_.drag = FirstHandler<IBeginDragHandler>(hit.target);
     press_.up = FirstHandler<IPointerUpHandler>(hit.target);
+    press_.target = hit.target->Weak();
     if (!press_.down.Alive() && !press_.click.Alive() && !press_.drag.Alive()) return;
     input.HideTouchFromGame();
     press_.active = true;
     press_.pressPosition = position;
     press_.lastPosition = position;
     press_.thresholdPixels = kDragThreshold * hit.canvas->ScaleFactor();
-    const PointerData data{0, position, position, {0.0f, 0.0f}};
+    const PointerData data = Data(position, {0.0f, 0.0f});
     Send<IPointerDownHandler>(world, press_.down, "pointer down",
                               [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
@@ -78,11 +104,13 @@ void EventSystem::Begin(Input& input, World& world, Vec2 position) {
 void EventSystem::Move(World& world, Vec2 position) {
     const Vec2 delta = position - press_.lastPosition;
     press_.lastPosition = position;
-    const PointerData data{0, position, press_.pressPosition, delta};
+    const PointerData data = Data(position, delta);
     if (!press_.moved) {
         const Vec2 offset = position - press_.pressPosition;
         if (std::hypot(offset.x, offset.y) <= press_.thresholdPixels) return;
         press_.moved = true;
+        press_.drag =
+            FirstDragTaker(dynamic_cast<const SceneObject*>(press_.target.Get()), Data(position, offset));
         press_.dragging = press_.drag.Alive();
         Send<IBeginDragHandler>(world, press_.drag, "begin drag",
                                 [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
@@ -92,9 +120,18 @@ void EventSystem::Move(World& world, Vec2 position) {
     }
 }
 
+void EventSystem::Wheel(World& world, Vec2 position, float notches) {
+    const Hit hit = hits_.TopTarget(world, position);
+    if (hit.target == nullptr) return;
+    PointerData data = Data(position, {0.0f, 0.0f});
+    data.scrollDelta = {0.0f, notches};
+    Send<IScrollHandler>(world, FirstHandler<IScrollHandler>(hit.target), "scroll",
+                         [&](IScrollHandler& h) { h.OnScroll(data); });
+}
+
 void EventSystem::End(World& world, Vec2 position) {
     Move(world, position);
-    const PointerData data{0, position, press_.pressPosition, {0.0f, 0.0f}};
+    const PointerData data = Data(position, {0.0f, 0.0f});
     Send<IPointerUpHandler>(world, press_.up, "pointer up",
                             [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     if (!press_.moved && press_.click.Alive()) {

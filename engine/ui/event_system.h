@@ -3,6 +3,7 @@
 #include "engine/math/vector.h"
 #include "engine/object/object.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/pointer_events.h"
 
 namespace eng {
 class Input;
@@ -21,6 +22,9 @@ namespace eng::ui {
 //
 // A drag starts once the touch is more than kDragThreshold reference units of the press's canvas from
 // where it went down; from then on it is no click, whether or not anything takes the drag.
+//
+// A turn of the mouse wheel goes to the first scroll handler up the chain of the top-most target under
+// the pointer.
 class EventSystem {
   public:
     static constexpr float kDragThreshold = 10.0f;
@@ -30,7 +34,7 @@ class EventSystem {
   private:
     struct Press {
         bool active = false;
-        WeakObject down, up, click, drag;
+        WeakObject down, up, click, drag, target;
         Vec2 pressPosition{0.0f, 0.0f};
         Vec2 lastPosition{0.0f, 0.0f};
         float thresholdPixels = 0.0f;
@@ -41,9 +45,12 @@ class EventSystem {
     void Begin(Input& input, World& world, Vec2 position);
     void Move(World& world, Vec2 position);
     void End(World& world, Vec2 position);
+    void Wheel(World& world, Vec2 position, float notches);
+    PointerData Data(Vec2 position, Vec2 delta) const;
 
     HitTester hits_;
     Press press_;
+    Vec2 screen_{0.0f, 0.0f};
 };
 
 }  // namespace eng::ui

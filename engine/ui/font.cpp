@@ -1,5 +1,7 @@
 #include "engine/ui/font.h"
 
+#include <algorithm>
+
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -55,11 +57,20 @@ const Font::Glyph* Font::Find(char32_t c) const {
 }
 
 Vec2 Font::Measure(std::string_view utf8, float fontSize) const {
+    float widest = 0.0f;
     float advance = 0.0f;
+    int lines = 1;
     ForEachCodePoint(utf8, [&](char32_t c) {
-        if (const Glyph* glyph = Find(c)) advance += glyph->advance;
+        if (c == U'\n') {
+            widest = std::max(widest, advance);
+            advance = 0.0f;
+            ++lines;
+        } else if (const Glyph* glyph = Find(c)) {
+            advance += glyph->advance;
+        }
     });
-    return {advance * fontSize / kBakedSize, fontSize};
+    widest = std::max(widest, advance);
+    return {widest * fontSize / kBakedSize, fontSize * static_cast<float>(lines)};
 }
 
 Vec2 MeasureText(std::string_view utf8, float fontSize) {

@@ -16,7 +16,8 @@ class Text;
 // uploads as it is; headless it gives the same measures, so layout checks need no graphics. It knows
 // printable ASCII and the multiplication sign; any other character draws nothing and takes no room.
 //
-// A line is fontSize units tall (ascent to descent); its width is the sum of its letters' advances.
+// A line is fontSize units tall (ascent to descent); its width is the sum of its letters' advances. A
+// '\n' starts a new line below: a text is as wide as its widest line and fontSize per line tall.
 class Font {
   public:
     // From fonts-dejavu-core (scripts/install-deps).
@@ -39,7 +40,7 @@ class Font {
 
     // Null for a character the font does not carry here.
     const Glyph* Find(char32_t c) const;
-    // Width and height of a line at fontSize.
+    // Width and height of the text's lines at fontSize.
     Vec2 Measure(std::string_view utf8, float fontSize) const;
     // The baseline's distance below the line's top, at fontSize.
     float Ascent(float fontSize) const { return ascent_ * fontSize / kBakedSize; }
@@ -78,9 +79,9 @@ void ForEachCodePoint(std::string_view utf8, Visit&& visit) {
     }
 }
 
-// A text's line in the UI font, in reference units.
+// A text's lines in the UI font, in reference units.
 Vec2 MeasureText(std::string_view utf8, float fontSize);
-// Its line fits inside its rect node (no node: false).
+// Its lines fit inside its rect node (no node: false).
 bool TextFits(const Text& text);
 
 }  // namespace eng::ui

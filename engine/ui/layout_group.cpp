@@ -17,6 +17,44 @@ const RectNode* ShownNode(const SceneObject& object) {
 
 }  // namespace
 
+int LayoutGroup::Columns(float innerWidth) const {
+    if (kind != Kind::Grid) return 1;
+    return std::max(
+        1, static_cast<int>(std::floor((innerWidth + spacing) / std::max(1e-3f, cellSize.x + spacing))));
+}
+
+Vec2 LayoutGroup::Run(float innerWidth) const {
+    int count = 0;
+    Vec2 run{0.0f, 0.0f};
+    for (const auto& sibling : GetObject().Children()) {
+        const RectNode* node = ShownNode(*sibling);
+        if (node == nullptr) continue;
+        const float gap = count > 0 ? spacing : 0.0f;
+        if (kind == Kind::Vertical) {
+            run.y += gap + node->size.y;
+            run.x = std::max(run.x, node->size.x);
+        } else if (kind == Kind::Horizontal) {
+            run.x += gap + node->size.x;
+            run.y = std::max(run.y, node->size.y);
+        }
+        ++count;
+    }
+    if (kind == Kind::Grid && count > 0) {
+        const int columns = Columns(innerWidth);
+        const int used = std::min(columns, count);
+        const int rows = (count + columns - 1) / columns;
+        run = {used * cellSize.x + (used - 1) * spacing, rows * cellSize.y + (rows - 1) * spacing};
+    }
+    return run;
+}
+
+Vec2 LayoutGroup::Fit(Vec2 own) const {
+    if (!fitContent) return own;
+    const Vec2 run = Run(own.x - padding.left - padding.right);
+    if (kind == Kind::Horizontal) return {run.x + padding.left + padding.right, own.y};
+    return {own.x, run.y + padding.top + padding.bottom};
+}
+
 bool LayoutGroup::Place(const RectNode& child, Vec2 rectMin, Vec2 rectMax, Vec2& pivotAt,
                         Vec2& sizeOut) const {
     const SceneObject& self = GetObject();
@@ -32,10 +70,7 @@ bool LayoutGroup::Place(const RectNode& child, Vec2 rectMin, Vec2 rectMax, Vec2&
     Vec2 run{0.0f, 0.0f};
     Vec2 slot{0.0f, 0.0f};
     Vec2 own = kind == Kind::Grid ? cellSize : child.size;
-    const int columns = kind == Kind::Grid
-                            ? std::max(1, static_cast<int>(std::floor((inner.x + spacing) /
-                                                                      std::max(1e-3f, cellSize.x + spacing))))
-                            : 1;
+    const int columns = Columns(inner.x);
     for (const auto& sibling : self.Children()) {
         const RectNode* node = ShownNode(*sibling);
         if (node == nullptr) continue;

@@ -5,12 +5,18 @@
 namespace eng::ui {
 
 // What a pointer handler is told. Positions in screen pixels (origin bottom-left, y up); delta is this
-// frame's movement.
+// frame's movement. The viewport fields are the same in fractions of the screen (0..1 on each axis), so
+// a gain on them feels the same on every screen.
 struct PointerData {
     int pointerId = 0;
     Vec2 position{0.0f, 0.0f};
     Vec2 pressPosition{0.0f, 0.0f};
     Vec2 delta{0.0f, 0.0f};
+    Vec2 viewportPosition{0.0f, 0.0f};
+    Vec2 viewportDelta{0.0f, 0.0f};
+    Vec2 pressViewportPosition{0.0f, 0.0f};
+    // A wheel's turn in notches (y: away from the player is positive); zero for a touch.
+    Vec2 scrollDelta{0.0f, 0.0f};
 };
 
 // Handler contracts. A component that implements one receives that event when the pointer's target
@@ -43,10 +49,17 @@ class IPointerUpHandler {
 };
 
 // A drag starts once the pointer has moved past the drag threshold from its press; then one Drag per
-// frame in which it moved, and EndDrag when it lifts. All three go to the handler that took BeginDrag.
+// frame in which it moved, and EndDrag when it lifts. All three go to the handler that took BeginDrag:
+// the first one up the chain that takes a drag starting with that movement, so a vertical list can let
+// a horizontal drag through to a parent.
 class IBeginDragHandler {
   public:
     virtual void OnBeginDrag(const PointerData& data) = 0;
+    // data.delta is the whole movement from the press so far.
+    virtual bool TakesDrag(const PointerData& data) const {
+        (void)data;
+        return true;
+    }
 
   protected:
     ~IBeginDragHandler() = default;
@@ -66,6 +79,15 @@ class IEndDragHandler {
 
   protected:
     ~IEndDragHandler() = default;
+};
+
+// The mouse wheel turned over the handler's object (or a child), whether or not a touch is down.
+class IScrollHandler {
+  public:
+    virtual void OnScroll(const PointerData& data) = 0;
+
+  protected:
+    ~IScrollHandler() = default;
 };
 
 }  // namespace eng::ui

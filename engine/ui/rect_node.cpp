@@ -44,7 +44,9 @@ Vec2 RectNode::ReferencePoint(const Frame& parent) const {
 }
 
 Vec2 RectNode::SizeIn(const Frame& parent) const {
-    return (parent.rectMax - parent.rectMin) * (anchorMax - anchorMin) + size;
+    const Vec2 own = (parent.rectMax - parent.rectMin) * (anchorMax - anchorMin) + size;
+    const LayoutGroup* group = GetObject().GetComponent<LayoutGroup>();
+    return group != nullptr && group->Enabled() ? group->Fit(own) : own;
 }
 
 bool RectNode::PlacedByGroup(const Frame& parent, Vec2& pivotInParent, Vec2& own) const {
@@ -89,6 +91,25 @@ void RectNode::SetWorldPosition(Vec2 position) {
         anchoredPosition[axis] =
             (position[axis] - parent.origin[axis]) / parent.scale[axis] - reference[axis];
     }
+}
+
+float RectNode::CanvasScale() const {
+    for (const SceneObject* at = &GetObject(); at != nullptr; at = at->Parent()) {
+        if (const Canvas* canvas = at->GetComponent<Canvas>()) return canvas->ScaleFactor();
+    }
+    return 1.0f;
+}
+
+Vec2 RectNode::CanvasPosition() const {
+    return WorldPosition() / CanvasScale();
+}
+
+void RectNode::SetCanvasPosition(Vec2 position) {
+    SetWorldPosition(position * CanvasScale());
+}
+
+Vec2 RectNode::PixelsPerUnit() const {
+    return WorldFrame().scale;
 }
 
 Vec2 RectNode::RectSize() const {

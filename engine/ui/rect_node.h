@@ -23,6 +23,13 @@ class RectNode final : public Component {
     Vec2 WorldPosition() const;
     // Moves the pivot there by changing the anchored position.
     void SetWorldPosition(Vec2 position);
+    // The pivot in reference units of the node's canvas, from the screen's bottom-left corner: the
+    // same on every screen size for a canvas that matches the width. Gameplay-like widget logic
+    // (distances, speeds, stops) reads these so its constants do not depend on the screen.
+    Vec2 CanvasPosition() const;
+    void SetCanvasPosition(Vec2 position);
+    // Screen pixels per one of the node's own units, on each axis.
+    Vec2 PixelsPerUnit() const;
     // Width and height in the node's own units: the anchors' span of the parent plus size.
     Vec2 RectSize() const;
     Vec2 LocalScale() const;
@@ -38,6 +45,7 @@ class RectNode final : public Component {
     Vec2 size{100.0f, 100.0f};
 
   private:
+    float CanvasScale() const;
     // A node's local units mapped to screen pixels: screen = origin + scale × local, local measured
     // from the node's pivot; rectMin and rectMax bound the node in those units.
     struct Frame {

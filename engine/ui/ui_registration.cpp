@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
@@ -76,7 +77,16 @@ void RegisterUiTypes(TypeRegistry& types) {
         .Field("spacing", &LayoutGroup::spacing)
         .Field("padding", &LayoutGroup::padding)
         .Field("cellSize", &LayoutGroup::cellSize)
-        .Field("childAlignment", &LayoutGroup::childAlignment);
+        .Field("childAlignment", &LayoutGroup::childAlignment)
+        .Field("fitContent", &LayoutGroup::fitContent);
+    types.Component<ScrollView>("eng.ScrollView")
+        .Field("content", &ScrollView::content)
+        .Field("viewport", &ScrollView::viewport)
+        .Field("vertical", &ScrollView::vertical)
+        .Field("horizontal", &ScrollView::horizontal)
+        .Field("inertia", &ScrollView::inertia)
+        .Field("decelerationRate", &ScrollView::decelerationRate)
+        .Field("elasticity", &ScrollView::elasticity);
 }
 
 }  // namespace eng::ui

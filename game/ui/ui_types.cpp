@@ -24,6 +24,10 @@
 #include "game/ui/sfx_mute_control_button.h"
 #include "game/ui/skin_unlock_popup.h"
 #include "game/ui/start_panel.h"
+#include "game/ui/store/icon_holder.h"
+#include "game/ui/store/store_tab_glider.h"
+#include "game/ui/store/tab_slider.h"
+#include "game/ui/store/tools/drag_lender.h"
 #include "game/ui/store_panel.h"
 #include "game/ui/tutorial_panel.h"
 #include "game/ui/window.h"
@@ -153,8 +157,42 @@ void RegisterResultPanelTypes(eng::TypeRegistry& types) {
         .Field("percentHolder", &SkinUnlockPopup::percentHolder)
         .Field("claimButton", &SkinUnlockPopup::claimButton)
         .Field("closeButton", &SkinUnlockPopup::closeButton);
-    types.Component<Vantrel::UI::StorePanel>("quellon.Vantrel.UI.StorePanel")
-        .Field("closeButton", &Vantrel::UI::StorePanel::closeButton);
+    using Vantrel::UI::StorePanel;
+    types.Component<StorePanel>("quellon.Vantrel.UI.StorePanel")
+        .Field("tabRoots", &StorePanel::tabRoots)
+        .Field("storeTabGlider", &StorePanel::storeTabGlider)
+        .Field("iconContentPrefab", &StorePanel::iconContentPrefab)
+        .Field("randomUnlockButton", &StorePanel::randomUnlockButton)
+        .Field("ownedCurrencyDisplay", &StorePanel::ownedCurrencyDisplay)
+        .Field("randomUnlockButtonText", &StorePanel::randomUnlockButtonText)
+        .Field("closeButton", &StorePanel::closeButton)
+        .Field("tabCounts", &StorePanel::tabCounts);
+    using Vantrel::UI::Store::StoreTabGlider;
+    types.Component<StoreTabGlider>("quellon.Vantrel.UI.Store.StoreTabGlider")
+        .Field("horizontalContentLockingRoots", &StoreTabGlider::horizontalContentLockingRoots)
+        .Field("contentMovementSliderRoot", &StoreTabGlider::contentMovementSliderRoot)
+        .Field("controlSlider", &StoreTabGlider::controlSlider)
+        .Field("scrolls", &StoreTabGlider::scrolls);
+    using Vantrel::UI::Store::TabSlider;
+    types.Component<TabSlider>("quellon.Vantrel.UI.Store.TabSlider")
+        .Field("horizontalContentLockingRoots", &TabSlider::horizontalContentLockingRoots)
+        .Field("contentMovementSliderRoot", &TabSlider::contentMovementSliderRoot)
+        .Field("contentLabels", &TabSlider::contentLabels)
+        .Field("buttonLabel", &TabSlider::buttonLabel)
+        .Field("sectionButtons", &TabSlider::sectionButtons);
+    using Vantrel::UI::Store::Tools::DragLender;
+    types.Component<DragLender>("quellon.Vantrel.UI.Store.Tools.DragLender")
+        .Field("toLendTheDrag", &DragLender::toLendTheDrag)
+        .Field("toScrollRect", &DragLender::toScrollRect);
+    using Vantrel::UI::Store::IconHolder;
+    types.Component<IconHolder>("quellon.Vantrel.UI.Store.IconHolder")
+        .Field("border", &IconHolder::border)
+        .Field("randomSelectionBorderTint", &IconHolder::randomSelectionBorderTint)
+        .Field("randomSelectionBorderScaleTarget", &IconHolder::randomSelectionBorderScaleTarget)
+        .Field("selectionIndicator", &IconHolder::selectionIndicator)
+        .Field("skinIconHolder", &IconHolder::skinIconHolder)
+        .Field("interactionButton", &IconHolder::interactionButton)
+        .Field("inactiveTransparencyLevel", &IconHolder::inactiveTransparencyLevel);
 }
 
 }  // namespace quellon::ProjectInitializer::UI

@@ -12,7 +12,7 @@ namespace testsupport {
 using quellon::Commons::Data::CommonData;
 using quellon::Commons::Data::Persistence;
 
-FreshGame::FreshGame(int levelIndex) {
+FreshGame::FreshGame(int levelIndex, std::optional<int> coins) {
     eng::Ids::SetSource(&ids);
     eng::WallClock::SetSource(&wallClock);
     eng::platform::DataDirectory::Set(data.Path());
@@ -20,6 +20,7 @@ FreshGame::FreshGame(int levelIndex) {
     Persistence::Instance().SetData<std::string>(
         CommonData::Player,
         std::make_shared<std::string>(quellon::Commons::Player::PlayerEntity::DefaultResourceName));
+    if (coins) Persistence::Instance().SetData<int>(CommonData::SoftCurrency, *coins);
 }
 
 FreshGame::~FreshGame() {

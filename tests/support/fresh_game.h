@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/id_source.h"
@@ -12,10 +13,10 @@
 namespace testsupport {
 
 // The shipped content in a test world with counted ids and a manual clock, its save on a fresh data
-// directory at the level index given with the default player; not booted yet.
+// directory at the level index given with the default player (and the coins, when given); not booted yet.
 class FreshGame {
   public:
-    explicit FreshGame(int levelIndex);
+    explicit FreshGame(int levelIndex, std::optional<int> coins = std::nullopt);
     ~FreshGame();
     FreshGame(const FreshGame&) = delete;
     FreshGame& operator=(const FreshGame&) = delete;

@@ -81,6 +81,7 @@ namespace Vantrel.SaveFixtures
                 { "skins_equipped", SkinsEquipped(salt, false) },
                 { "skins_tampered", SkinsEquipped(salt, true) },
                 { "skins_misnamed", SkinsMisnamed(salt) },
+                { "coins_saved", CoinsSaved() },
             };
             foreach (var sample in samples)
             {
@@ -351,6 +352,13 @@ namespace Vantrel.SaveFixtures
                 currentUnlockSkin = "",
             };
             return new Dictionary<int, object> { { 30, store }, { 31, digest } };
+        }
+
+        // A player with coins saved up and nothing else: more than a new player starts with, enough for
+        // any random unlock in the store.
+        static Dictionary<int, object> CoinsSaved()
+        {
+            return new Dictionary<int, object> { { 10001, 2400 } };
         }
 
         // ---- dump ----

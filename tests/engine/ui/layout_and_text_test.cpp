@@ -122,6 +122,9 @@ TEST(TextMetricsTest, ATextThatDoesNotFitItsRectIsReported) {
         {"Next", 64, {400, 100}, true},
         {"Next Free Skin:", 64, {400, 100}, false},  // too wide
         {"Next", 120, {400, 100}, false},            // too tall
+        {"Ball\nSkins", 48, {400, 100}, true},       // two lines as wide as the longer
+        {"Ball\nSkins", 48, {400, 90}, false},       // two lines need twice the height
+        {"Shooter\nSkins", 64, {230, 130}, false},   // the first line is the wider one
     };
     testsupport::TestWorld world;
     eng::SceneObject& object = eng::CreateObject("Label");

@@ -9,7 +9,7 @@
 
 namespace quellon::ui_testing {
 
-BootedGame::BootedGame(int levelIndex) : FreshGame(levelIndex) {
+BootedGame::BootedGame(int levelIndex, std::optional<int> coins) : FreshGame(levelIndex, coins) {
     world.Engine().GetInput().SetSource(&input);
     world.Engine().Boot("Init");
 }
@@ -50,6 +50,19 @@ void BootedGame::Release(const eng::SceneObject& target) {
 void BootedGame::Tap(const eng::SceneObject& target) {
     Press(target);
     Release(target);
+}
+
+void BootedGame::Swipe(const eng::SceneObject& from, eng::Vec2 step, int frames) {
+    eng::Vec2 at = eng::ui::ScreenCentre(*from.GetComponent<eng::ui::RectNode>());
+    input.AddTouch(eng::Time::FrameCount() + 1, {0, eng::TouchEventKind::Began, at});
+    world.Step();
+    for (int i = 0; i < frames; ++i) {
+        at += step;
+        input.AddTouch(eng::Time::FrameCount() + 1, {0, eng::TouchEventKind::Moved, at});
+        world.Step();
+    }
+    input.AddTouch(eng::Time::FrameCount() + 1, {0, eng::TouchEventKind::Ended, at});
+    world.Step();
 }
 
 void BootedGame::PressBack() {

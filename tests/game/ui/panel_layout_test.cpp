@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "game/progression/mission_system.h"
 #include "game/progression/mission_system_parameters.h"
 #include "game/ui/level_numbers_panel.h"
+#include "game/ui/store/store_tab_glider.h"
 #include "shipped_game.h"
 #include "support/shipped_content.h"
 
@@ -91,6 +95,47 @@ Box BoxOf(const eng::ui::RectNode& node, float scale) {
     return {box.left / scale, box.bottom / scale, box.right / scale, box.top / scale};
 }
 
+// A carousel shows one page (a child of its moving node) at a time, in front where one of its stops
+// puts it: each page is checked shifted by that stop. The stops only mark positions.
+struct Carousels {
+    std::map<const eng::SceneObject*, float> pageShift;
+    std::set<const eng::SceneObject*> stops;
+
+    explicit Carousels(eng::SceneObject& panel) {
+        using Vantrel::UI::Store::StoreTabGlider;
+        for (StoreTabGlider* glider : panel.GetComponentsInChildren<StoreTabGlider>()) {
+            const eng::ui::RectNode* moving = glider->contentMovementSliderRoot.Get();
+            const eng::ui::RectNode* own = glider->GetObject().GetComponent<eng::ui::RectNode>();
+            if (moving == nullptr || own == nullptr) continue;
+            const float front = own->CanvasPosition().x;
+            for (const auto& stop : glider->horizontalContentLockingRoots) {
+                if (stop.Get() != nullptr) stops.insert(&stop->GetObject());
+            }
+            for (const auto& page : moving->GetObject().Children()) {
+                const auto* node = page->GetComponent<eng::ui::RectNode>();
+                if (node == nullptr) continue;
+                float best = 0.0f;
+                bool found = false;
+                for (const auto& stop : glider->horizontalContentLockingRoots) {
+                    if (stop.Get() == nullptr) continue;
+                    const float shift = stop->CanvasPosition().x - moving->CanvasPosition().x;
+                    const float off = std::abs(node->CanvasPosition().x + shift - front);
+                    if (!found || off < std::abs(node->CanvasPosition().x + best - front)) best = shift;
+                    found = true;
+                }
+                pageShift[page.get()] = best;
+            }
+        }
+    }
+    float ShiftOf(const eng::SceneObject& object) const {
+        for (const eng::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+            const auto found = pageShift.find(at);
+            if (found != pageShift.end()) return found->second;
+        }
+        return 0.0f;
+    }
+};
+
 void ActivateAll(eng::SceneObject& object) {
     object.SetActive(true);
     for (const auto& child : object.Children())
@@ -104,8 +149,9 @@ struct Screen {
 class PanelLayoutTest : public ::testing::TestWithParam<Screen> {};
 
 // Every state a panel can show is checked at once: each object of the template is switched on, its
-// texts filled with the widest sample data, a strip filled with as many elements as play makes. A node whose
-// rect spans the whole canvas is a backdrop and may take presses down to the bottom edge.
+// texts filled with the widest sample data, a strip filled with as many elements as play makes, each
+// carousel page in front. A node whose rect spans the whole canvas is a backdrop and may take presses
+// down to the bottom edge.
 TEST_P(PanelLayoutTest, EveryShippedPanelFitsTheCanvasAndKeepsTheBannerStripFree) {
     ShippedGame game(kSampleLevelIndex);
     eng::Input::Current().SetScreenSize(GetParam().width, GetParam().height);
@@ -132,12 +178,22 @@ TEST_P(PanelLayoutTest, EveryShippedPanelFitsTheCanvasAndKeepsTheBannerStripFree
             text->SetText(SampleFor(*text, missionName));
         for (LevelNumbersPanel* strip : panel.GetComponentsInChildren<LevelNumbersPanel>())
             strip->SetupPanel(kSampleLevelIndex);
+        const Carousels carousels(panel);
         for (const eng::ui::RectNode* node : panel.GetComponentsInChildren<eng::ui::RectNode>()) {
             const eng::SceneObject& object = node->GetObject();
             const std::string where = std::string(resource) + ": " + PathOf(object, panel);
-            const Box box = BoxOf(*node, scale);
             const auto* text = object.GetComponent<eng::ui::Text>();
             const auto* image = object.GetComponent<eng::ui::Image>();
+            if (carousels.stops.count(&object) != 0) {
+                EXPECT_TRUE(text == nullptr && image == nullptr &&
+                            object.GetComponent<eng::ui::Button>() == nullptr && object.Children().empty())
+                    << where << " is a carousel stop: it shows nothing";
+                continue;
+            }
+            Box box = BoxOf(*node, scale);
+            const float shift = carousels.ShiftOf(object);
+            box.left += shift;
+            box.right += shift;
             const bool labelled = text != nullptr && !text->GetText().empty();
             if (labelled) {
                 EXPECT_TRUE(eng::ui::TextFits(*text))
@@ -157,7 +213,9 @@ TEST_P(PanelLayoutTest, EveryShippedPanelFitsTheCanvasAndKeepsTheBannerStripFree
             // A group does not shrink what it places: too many or too large children spill over.
             const eng::SceneObject* parent = object.Parent();
             if (parent != nullptr && parent->GetComponent<eng::ui::LayoutGroup>() != nullptr) {
-                const Box group = BoxOf(*parent->GetComponent<eng::ui::RectNode>(), scale);
+                Box group = BoxOf(*parent->GetComponent<eng::ui::RectNode>(), scale);
+                group.left += carousels.ShiftOf(*parent);
+                group.right += carousels.ShiftOf(*parent);
                 EXPECT_TRUE(box.left >= group.left - kSlack && box.right <= group.right + kSlack &&
                             box.bottom >= group.bottom - kSlack && box.top <= group.top + kSlack)
                     << where << " spills out of its layout group";
