@@ -1,5 +1,6 @@
 #include "game/ui/settings_menu/pop_up_settings.h"
 
+#include "engine/object/object.h"
 #include "engine/object/scene_object.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/canvas_group.h"
@@ -8,22 +9,23 @@ namespace Sorrel::Visual::UI {
 
 namespace {
 
-PopUpSettings* instance = nullptr;
+// A handle, so a world torn down without destroy hooks (a test's) leaves nothing dangling for the next.
+eng::Ref<PopUpSettings> instance;
 
 }  // namespace
 
 PopUpSettings* PopUpSettings::Instance() {
-    return instance;
+    return instance.Get();
 }
 
 void PopUpSettings::OnCreate() {
     // Created when first active: it shows until hidden.
     shown_ = true;
-    if (instance == nullptr) instance = this;
+    if (instance.Get() == nullptr) instance = this;
 }
 
 void PopUpSettings::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance.Get() == this) instance = nullptr;
 }
 
 eng::ui::CanvasGroup& PopUpSettings::Group() {
