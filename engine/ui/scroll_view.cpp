@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/scalar.h"
 #include "engine/object/scene_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/rect_node.h"
@@ -16,24 +17,6 @@ float RubberDelta(float overStretch, float viewSize) {
     if (viewSize <= 0.0f) return 0.0f;
     const float shown = (1.0f - 1.0f / (std::abs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize;
     return std::copysign(shown, overStretch);
-}
-
-// A critically damped move toward target that takes about smoothTime.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    // No overshoot past the target.
-    if ((target - current > 0.0f) == (result > target)) {
-        result = target;
-        velocity = 0.0f;
-    }
-    return result;
 }
 
 }  // namespace
@@ -146,7 +129,7 @@ void ScrollView::OnFrame() {
             }
             if (offset[axis] != 0.0f) {
                 const float target = position[axis] + offset[axis];
-                position[axis] = SmoothDamp(position[axis], target, velocity_[axis], elasticity, dt);
+                position[axis] = eng::SmoothDamp(position[axis], target, velocity_[axis], elasticity, dt);
                 // The pull only nears its end; close and slow enough, it lands there.
                 if (std::abs(target - position[axis]) < 0.5f && std::abs(velocity_[axis]) < 10.0f) {
                     position[axis] = target;
