@@ -1,13 +1,13 @@
 #include "game/ui/store_panel.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
 
 #include "commons/init/base_game_systems.h"
 #include "commons/shop/currency_system.h"
 #include "commons/utility/list_extensions.h"
+#include "engine/core/ascii_case.h"
 #include "engine/core/random.h"
 #include "engine/data/asset.h"
 #include "engine/data/instantiate.h"
@@ -44,13 +44,6 @@ template <class T>
 T* At(const std::vector<eng::Ref<T>>& list, SkinTypes type) {
     const auto index = static_cast<std::size_t>(type);
     return index < list.size() ? list[index].Get() : nullptr;
-}
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 Vantrel::Store::StoreSystem* StoreSystem() {
@@ -229,13 +222,13 @@ void StorePanel::OnSkinEquiped(const std::string& name) {
     IconHolder* equipped = found == iconMap.end() ? nullptr : found->second.Get();
     if (equipped == nullptr) {
         for (auto& [each, holder] : iconMap) {
-            if (SameIgnoringCase(each, name)) equipped = holder.Get();
+            if (eng::EqualsIgnoringAsciiCase(each, name)) equipped = holder.Get();
         }
     }
     if (equipped == nullptr) return;
     for (const eng::Ref<IconHolder>& holder : icons[Index(equipped->Type())]) {
         if (IconHolder* icon = holder.Get())
-            icon->UpdateSelection(SameIgnoringCase(icon->Skin()->Name(), name));
+            icon->UpdateSelection(eng::EqualsIgnoringAsciiCase(icon->Skin()->Name(), name));
     }
     UpdateSkins();
 }
